@@ -1,0 +1,48 @@
+"""What every family's bake.py shares: where things go, SVG rendering and contact sheets."""
+
+import io
+import json
+import subprocess
+from pathlib import Path
+
+from PIL import Image
+
+ROOT = Path(__file__).resolve().parents[2]
+ASSETS = ROOT / "assets"
+SHEETS = ROOT / "build" / "contact-sheets"
+
+
+def asset_path(relative):
+    """The path of a file under assets/, with its folder made."""
+    path = ASSETS / relative
+    path.parent.mkdir(parents=True, exist_ok=True)
+    return path
+
+
+def write_json(relative, value):
+    asset_path(relative).write_text(json.dumps(value, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+def write_png(relative, image):
+    image.save(asset_path(relative), optimize=True)
+
+
+def render_svg(svg, width, height):
+    """SVG text to an RGBA image."""
+    command = ["rsvg-convert", "-w", str(width), "-h", str(height)]
+    png = subprocess.run(command, input=svg.encode(), stdout=subprocess.PIPE, check=True).stdout
+    return Image.open(io.BytesIO(png)).convert("RGBA")
+
+
+def contact_sheet(name, images, columns, ground="#8FB6D9", gap=12):
+    """Lays images out in a grid under build/contact-sheets/, to be judged by eye."""
+    cell_width = max(image.width for image in images) + gap
+    cell_height = max(image.height for image in images) + gap
+    rows = -(-len(images) // columns)
+    sheet = Image.new("RGBA", (columns * cell_width + gap, rows * cell_height + gap), ground)
+    for index, image in enumerate(images):
+        row, column = divmod(index, columns)
+        left = column * cell_width + (cell_width + gap - image.width) // 2
+        sheet.alpha_composite(image.convert("RGBA"), (left, (row + 1) * cell_height - image.height))
+    SHEETS.mkdir(parents=True, exist_ok=True)
+    sheet.save(SHEETS / f"{name}.png")

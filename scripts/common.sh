@@ -1,0 +1,19 @@
+# Shared by the scripts in this folder. Sourcing it changes to the project's root.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# install_packages GROUP...: installs what is missing of those groups of scripts/packages.txt.
+install_packages() {
+  local group package missing=() as_root=()
+  for group in "$@"; do
+    for package in $(awk -v wanted="[$group]" '/^\[/ { on = ($0 == wanted); next } on && !/^#/' scripts/packages.txt); do
+      [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+  done
+  ((${#missing[@]})) || return 0
+
+  echo "Installing: ${missing[*]}" >&2
+  ((EUID == 0)) || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
