@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/io/file_system.h"
+
+namespace cindervale::engine {
+
+/// The folder that holds what outlives a launch: the save, the preferences, the logs.
+class DataFolder {
+ public:
+  /// "$XDG_DATA_HOME/<application>", or "~/.local/share/<application>". Throws `FileError` without a home folder.
+  static std::string DefaultPath(std::string_view application);
+
+  /// Set at start, before other threads run; "" unsets it.
+  static void SetPath(std::string path);
+  static bool IsSet();
+  /// Throws `FileError` while unset, so that nothing is ever written to a place nobody chose.
+  static const std::string& Path();
+  static std::string PathOf(std::string_view name);
+};
+
+/// Another running copy of the game holds the data folder.
+class DataFolderInUse : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+/// Creates the folder and keeps other copies of the game out of it. The system lets go of the lock when the process
+/// ends, however it ends. Throws `DataFolderInUse`, or `FileError` when the folder cannot be used at all.
+class DataFolderLock {
+ public:
+  explicit DataFolderLock(const std::string& folder);
+  ~DataFolderLock();
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+ private:
+  int _descriptor;
+};
+
+}  // namespace cindervale::engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/date_time.h"
+
+namespace cindervale::engine {
+
+/// A file operation failed; the message names the path and the reason.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct FileEntry {
+  std::string Name;
+  Instant LastWrite;
+};
+
+/// An open file, closed on destruction. What `Write` was given survives a crash of the game.
+class FileWriter {
+ public:
+  virtual ~FileWriter() = default;
+  virtual void Write(std::string_view bytes) = 0;
+};
+
+/// The files the game writes. Every failure throws `FileError`. New files are private to the user.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  /// The installed file system, which is the disk unless a test has swapped it. Any thread.
+  static FileSystem& Current();
+  static FileSystem& Disk();
+  /// Installs one that the caller keeps alive; null is the disk. Returns the one it replaced.
+  static FileSystem* SetCurrent(FileSystem* files);
+
+  /// False only when nothing is there; a path that cannot be examined counts as present. Never throws.
+  virtual bool Exists(const std::string& path) = 0;
+  virtual std::string Read(const std::string& path) = 0;
+  /// Creates or truncates the file, and returns once the bytes are on the disk.
+  virtual void Write(const std::string& path, std::string_view bytes) = 0;
+  /// Creates or truncates the file and keeps it open.
+  virtual std::unique_ptr<FileWriter> OpenWriter(const std::string& path) = 0;
+  /// Renames in one step, replacing whatever is at `to`.
+  virtual void Move(const std::string& from, const std::string& to) = 0;
+  /// Without `overwrite`, an existing `to` is an error.
+  virtual void Copy(const std::string& from, const std::string& to, bool overwrite) = 0;
+  /// A missing file is not an error.
+  virtual void Delete(const std::string& path) = 0;
+  /// Creates the folder and its parents where they are missing.
+  virtual void CreateFolder(const std::string& path) = 0;
+  /// The files directly inside the folder, by name.
+  virtual std::vector<FileEntry> ListFiles(const std::string& folder) = 0;
+
+  /// Writes through path + ".tmp", so that the file holds either all of its old bytes or all of the new ones.
+  void WriteAtomically(const std::string& path, std::string_view bytes);
+  /// `Delete` that swallows its failure.
+  bool TryDelete(const std::string& path);
+};
+
+std::string JoinPath(std::string_view folder, std::string_view name);
+/// The path without its last name; "." when it has only one.
+std::string ParentPath(std::string_view path);
+
+}  // namespace cindervale::engine
