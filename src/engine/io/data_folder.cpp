@@ -1,0 +1,61 @@
+#include "engine/io/data_folder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/core/format.h"
+
+namespace cindervale::engine {
+namespace {
+
+std::string currentPath;
+
+/// The XDG rules treat a relative path like an unset variable.
+const char* AbsolutePathIn(const char* variable) {
+  const char* path = std::getenv(variable);
+  return path && path[0] == '/' ? path : nullptr;
+}
+
+int OpenFolder(const std::string& folder) {
+  FileSystem::Disk().CreateFolder(folder);
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0)
+    throw FileError(Format("Could not open {0}: {1}", folder, std::generic_category().message(errno)));
+  return descriptor;
+}
+
+}  // namespace
+
+std::string DataFolder::DefaultPath(std::string_view application) {
+  if (const char* dataHome = AbsolutePathIn("XDG_DATA_HOME")) return JoinPath(dataHome, application);
+  if (const char* home = AbsolutePathIn("HOME")) return JoinPath(JoinPath(home, ".local/share"), application);
+  throw FileError("There is no place for saved data: neither XDG_DATA_HOME nor HOME is set.");
+}
+
+void DataFolder::SetPath(std::string path) { currentPath = std::move(path); }
+
+bool DataFolder::IsSet() { return !currentPath.empty(); }
+
+const std::string& DataFolder::Path() {
+  if (!IsSet()) throw FileError("The data folder has not been set.");
+  return currentPath;
+}
+
+std::string DataFolder::PathOf(std::string_view name) { return JoinPath(Path(), name); }
+
+DataFolderLock::DataFolderLock(const std::string& folder) : _descriptor(OpenFolder(folder)) {
+  // Any other failure means a file system without locks, which is no reason to refuse to start.
+  if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(_descriptor);
+    throw DataFolderInUse(Format("The game is already running with the data in {0}.", folder));
+  }
+}
+
+DataFolderLock::~DataFolderLock() { close(_descriptor); }
+
+}  // namespace cindervale::engine
