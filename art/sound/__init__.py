@@ -1,0 +1,1 @@
+"""Every effect and piece of music, synthesised from physical models and written scores."""

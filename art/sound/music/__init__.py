@@ -1,0 +1,1 @@
+"""The four pieces. Each module's compose() returns its Song."""
