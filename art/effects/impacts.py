@@ -23,7 +23,8 @@ def explosive(heat):
     """Lopsided on purpose: an even ring of billows and spikes reads as a sun."""
     balls = ((0, 0, 46), (-34, -34, 35), (10, -54, 24), (42, -26, 31), (58, 14, 19), (30, 38, 32), (-14, 52, 21),
              (-46, 22, 28))
-    flung = billows(((-76, -6, 9), (-46, 66, 11), (66, -62, 10), (76, 46, 7), (-18, -84, 7)), heat)
+    flung = "".join(placed(banded(disc(radius), heat, (1, 0.74, 0.4)), x, y)
+                    for x, y, radius in ((-84, -10, 6), (-48, 70, 8), (68, -62, 7), (78, 46, 5), (-18, -86, 5)))
     spike = banded(petal(20, 98, 26), heat, (1, 0.92, 0.8))
     spikes = "".join(placed(spike, scale=scale, turn=turn)
                      for scale, turn in ((1, 28), (0.95, 84), (0.92, 168), (1, 238), (0.96, 298)))
