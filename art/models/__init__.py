@@ -1,0 +1,1 @@
+"""Low-poly models, their icons and the ground they stand on."""

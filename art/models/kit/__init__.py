@@ -1,0 +1,1 @@
+"""A small modelling kit: meshes, shapes, a .glb writer and a rasteriser."""
