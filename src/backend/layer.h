@@ -1,0 +1,8 @@
+#pragma once
+
+#include "session/ports/layer.h"
+
+/// The client of the game's server.
+namespace cindervale::backend {
+using namespace session;
+}  // namespace cindervale::backend

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/geometry.h"
+
+namespace cindervale::engine {
+
+/// What the game knows of the program it runs in, and what it asks of it. The platform fills in the first half before
+/// start-up and honours the second.
+struct Application {
+  /// A two-letter code in lower case.
+  std::string systemLanguage = "en";
+  std::string version = "1.0.0";
+  /// The store that installed the game; empty when none did.
+  std::string installer;
+  bool isDevelopmentBuild = false;
+  /// True only inside an authoring tool, where rewards need no ad.
+  bool isEditor = false;
+  bool hasFocus = true;
+  std::function<void(std::string_view url)> openUrl = [](std::string_view) {};
+
+  int targetFrameRate = 60;
+  bool keepScreenAwake = false;
+  bool quitRequested = false;
+
+  static Application& Current();
+};
+
+/// The picture, in pixels from its bottom left. The bars of a wide window are not part of it.
+struct Screen {
+  int width = 540;
+  int height = 960;
+  /// What notches and rounded corners leave free, as fractions of the picture.
+  Rect safeFraction{{0, 0}, {1, 1}};
+
+  Vec2 Size() const { return {width, height}; }
+  Rect SafeArea() const { return {safeFraction.min * Size(), safeFraction.max * Size()}; }
+
+  static Screen& Current();
+};
+
+}  // namespace cindervale::engine

@@ -1,0 +1,110 @@
+#include "engine/io/resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <typeindex>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/core/unicode.h"
+
+namespace cindervale::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Entry {
+  std::shared_ptr<void> resource;
+  bool reportedMissing = false;
+};
+
+std::vector<std::string> searchRoots;
+std::map<std::type_index, std::map<std::string, Entry, std::less<>>> cache;
+
+Json ParseFile(const std::string& file, std::string_view text) {
+  try {
+    return ParseJson(text);
+  } catch (const FormatError& error) {
+    throw FormatError(file + ": " + error.what());
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::Locate(std::string_view path, std::string_view extension) {
+  for (const std::string& root : searchRoots) {
+    std::string file = root + "/" + std::string(path) + std::string(extension);
+    std::error_code unreachable;
+    if (fs::is_regular_file(file, unreachable)) return file;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::ReadBytes(std::string_view path, std::string_view extension) {
+  const auto file = Locate(path, extension);
+  if (!file) return std::nullopt;
+  const std::ifstream stream(*file, std::ios::binary);
+  if (!stream) {
+    Log::Error(*file + ": the file cannot be read");
+    return std::nullopt;
+  }
+  std::ostringstream bytes;
+  bytes << stream.rdbuf();
+  return std::move(bytes).str();
+}
+
+std::optional<std::string> Resources::ReadText(std::string_view path) {
+  for (const std::string_view extension : {".csv", ".txt", ".json"}) {
+    if (const auto text = ReadBytes(path, extension)) return std::string(StripByteOrderMark(*text));
+  }
+  return std::nullopt;
+}
+
+bool Resources::ReadJson(std::string_view path, const std::function<void(const JsonReader&)>& read) {
+  const auto text = ReadBytes(path, ".json");
+  if (!text) return false;
+  const std::string file = std::string(path) + ".json";
+  const Json document = ParseFile(file, StripByteOrderMark(*text));
+  read(JsonReader(document, file));
+  return true;
+}
+
+std::vector<std::string> Resources::List(std::string_view folder) {
+  std::set<std::string> paths;
+  for (const std::string& root : searchRoots) {
+    std::error_code absent;
+    for (const auto& entry : fs::directory_iterator(fs::path(root) / folder, absent)) {
+      if (entry.is_regular_file()) paths.insert((fs::path(folder) / entry.path().stem()).string());
+    }
+  }
+  return {paths.begin(), paths.end()};
+}
+
+std::string Resources::ShippedRoot() { return (fs::read_symlink("/proc/self/exe").parent_path() / "assets").string(); }
+
+void Resources::Reset(std::vector<std::string> roots) {
+  std::exchange(cache, {}).clear();
+  searchRoots = std::move(roots);
+}
+
+std::shared_ptr<void> Resources::Fetch(const std::type_info& type, std::string_view path, Loader load, bool expected) {
+  auto& entries = cache[type];
+  auto entry = entries.find(path);
+  if (entry == entries.end()) entry = entries.emplace(path, Entry{load(path)}).first;
+
+  if (expected && !entry->second.resource && !std::exchange(entry->second.reportedMissing, true)) {
+    Log::Missing("The resource \"" + std::string(path) + "\" is missing.");
+  }
+  return entry->second.resource;
+}
+
+void Resources::Store(const std::type_info& type, std::string_view path, std::shared_ptr<void> resource) {
+  cache[type].insert_or_assign(std::string(path), Entry{std::move(resource)});
+}
+
+}  // namespace cindervale::engine
