@@ -16,7 +16,8 @@ def models():
     yield from (("Ground", model) for model in [ground.road_tile(), ground.verge_tile(), *map(ground.apron, SIDES)])
     for theme in THEMES:
         sky = [clouds.cloud(theme, index) for index in range(len(clouds.HEAPS))]
-        yield from ((theme.name, model) for model in theme.tree_models() + theme.prop_models() + sky + theme.landmarks())
+        for model in theme.tree_models() + theme.prop_models() + sky + theme.landmarks():
+            yield theme.name, model
 
 
 def bake_icons():

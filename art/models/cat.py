@@ -14,7 +14,7 @@ STRIPE = "#E8A868"
 PAD = "#FF8FA8"
 
 # The right foreleg. Its palm is turned in and back, so that the player sees the pads.
-PALM = (0.002, -0.034, -0.056)
+PALM = (0.002, -0.028, -0.056)
 PAW_SIZE = 1.14
 PALM_TURN = {"pitch": 22, "yaw": 24, "roll": 20}
 LEG_HEADING = unit((0.52, -0.72, -0.42))
@@ -96,7 +96,7 @@ def _drone_body():
 
 
 def _propeller():
-    blade = plate([(0, 0), (0.04, 0.014), (0.058, 0.004), (0.052, -0.011)], 0.004, "#FFFFFF").turned(pitch=55)
+    blade = plate([(0, 0), (0.04, 0.014), (0.058, 0.004), (0.052, -0.011)], 0.004, "#6FE0F0").turned(pitch=55)
     return blade.at(y=0.004).around(3) + cone(0.009, 0.018, 5, "#FFD34F")
 
 

@@ -25,4 +25,5 @@ def cloud(theme, index):
     heights = points[..., 1]
     points[..., 1] = np.where(heights < BELLY, BELLY + (heights - BELLY) * 0.4, heights)
     under, top = theme.cloud_colours
-    return Node(f"Cloud{index + 1}", replace(heap, points=points).scaled(*theme.cloud_stretch).faded(under, top, top), "Cloud")
+    mesh = replace(heap, points=points).scaled(*theme.cloud_stretch).faded(under, top, top)
+    return Node(f"Cloud{index + 1}", mesh, "Cloud")

@@ -22,7 +22,7 @@ EYE_HEIGHT, EYE_PITCH = 2.15, -5
 TINTS = {"PawFur": "#FFF0D2", "PawSleeve": "#4B86B8"}
 
 # The rig under the camera. The left paw mirrors the right.
-PAW_POSITION, PAW_TURN, PAW_SCALE = (0.245, -0.405, 0.92), {"pitch": -1, "yaw": -6}, 0.66
+PAW_POSITION, PAW_TURN, PAW_SCALE = (0.25, -0.398, 0.92), {"pitch": -1, "yaw": -6}, 0.66
 DRONE_POSITION, DRONE_SCALE = (0.2, 0.27, 1.25), 0.72
 
 
@@ -60,16 +60,19 @@ def _seen(mesh):
 def _draw_ground(canvas, theme):
     road, verge = (np.asarray(paint().image())[..., :3] / 255 for paint in (theme.road, theme.verge))
     for row, column in itertools.product(range(9), range(-2, 3)):
-        canvas.draw(_seen(ground.road_tile().mesh.at(column * ground.TILE, 0, row * ground.TILE)), verge if column else road)
+        tile = ground.road_tile().mesh.at(column * ground.TILE, 0, row * ground.TILE)
+        canvas.draw(_seen(tile), verge if column else road)
     for index, (side, sign) in itertools.product(range(4), (("Left", -1), ("Right", 1))):
-        canvas.draw(_seen(lit(ground.apron(side).mesh).at(sign * ground.OUTER_COLUMN, 0, index * ground.SEGMENT)), verge)
+        apron = lit(ground.apron(side).mesh).at(sign * ground.OUTER_COLUMN, 0, index * ground.SEGMENT)
+        canvas.draw(_seen(apron), verge)
 
 
 def _dressing(theme):
     chance = random.Random(5)
     trees, props = ([model.mesh for model in models] for models in (theme.tree_models(), theme.prop_models()))
     for segment, sign in itertools.product(range(4), (-1, 1)):
-        slots = [(trees, x + 0.4 + 1.5 * (row % 2), -0.14, (row + 0.25 + 0.25 * sign) / rows) for x, rows in ((4, 6), (7.5, 2), (11, 1))
+        slots = [(trees, x + 0.4 + 1.5 * (row % 2), -0.14, (row + 0.25 + 0.25 * sign) / rows) for x,
+                 rows in ((4, 6), (7.5, 2), (11, 1))
                  for row in range(rows)]
         slots += [(props, chance.uniform(0.47, 2.78), 0, chance.random()) for _ in range(18)]
         for variants, x, y, along in slots:
@@ -91,7 +94,8 @@ def _road_view(theme, landmark, left, right):
 
 def road_sheet():
     kinds = list(guns.KINDS)
-    views = [_road_view(theme, landmark, (kinds[(i + 2 * landmark) % 4], grade), (kinds[(i + 2 * landmark + 1) % 4], grade))
+    views = [_road_view(theme, landmark, (kinds[(i + 2 * landmark) % 4], grade),
+                        (kinds[(i + 2 * landmark + 1) % 4], grade))
              for landmark in (0, 1) for i, (theme, grade) in enumerate(zip(THEMES, guns.GRADES))]
     contact_sheet("models-road", views, 5)
 
@@ -112,7 +116,8 @@ def scenery_sheet():
 
 
 def icon_sheet():
-    contact_sheet("models-icons", [icons.icon(guns.gun(kind, grade)) for kind in guns.KINDS for grade in guns.GRADES], 5,
+    contact_sheet("models-icons", [icons.icon(guns.gun(kind, grade)) for kind in guns.KINDS for grade in guns.GRADES],
+                  5,
                   ground="#FFF6E7")
 
 

@@ -11,18 +11,25 @@ CHAR, BASALT, BASALT_PALE = "#3C2F44", "#584A66", "#857494"
 LAVA, EMBER, WHITE_HOT = "#FF5A2A", "#FF9A2E", "#FFE36B"
 
 
+def _fire_crystal(radius, height, sides):
+    return crystal(radius, height, LAVA, sides).faded("#A02848", LAVA, WHITE_HOT).mottled(0.08)
+
+
 def basalt_stack():
     def column(radius, height):
         stone = lathe([(radius, 0), (radius * 0.92, height)], 5, BASALT)
-        return stone.faded("#8A3C40", BASALT_PALE).topped("#A594AC").mottled(0.06)
+        return stone.roughened((0, 0.16, 0), 2).faded("#A8443A", BASALT).topped(BASALT_PALE).mottled(0.1)
 
     vent = lathe([(1.2, 0.1), (0.7, 0.34)], 6, LAVA, (False, True)).faded(LAVA, WHITE_HOT)
-    return join([column(0.5, 2.3), column(0.44, 1.5).at(0.68, 0, -0.3), column(0.42, 1).at(-0.4, 0, -0.6), vent,
-                 parts.flame(1.1).at(y=2.25)])
+    return join([column(0.5, 2).turned(roll=7), column(0.44, 1.3).turned(roll=-12).at(0.6, 0, -0.3),
+                 column(0.42, 0.85).turned(pitch=-12).at(-0.4, 0, -0.55), vent,
+                 _fire_crystal(0.3, 2.6, 4).turned(pitch=16, roll=-10).at(0.3, 0, 0.45),
+                 _fire_crystal(0.24, 1.6, 4).turned(roll=30).at(-0.45, 0, 0.15)])
 
 
 def dead_tree():
-    stem = limb([(0, 0, 0), (0.12, 0.7, 0), (-0.14, 2, 0.05), (0.16, 3.1, 0), (-0.05, 4.3, 0)], [0.52, 0.29, 0.23, 0.15, 0],
+    stem = limb([(0, 0, 0), (0.12, 0.7, 0), (-0.14, 2, 0.05), (0.16, 3.1, 0), (-0.05, 4.3, 0)],
+                [0.52, 0.29, 0.23, 0.15, 0],
                 5, CHAR)
     branch = limb([(0, 0, 0), (0.85, 0.35, 0), (1.15, 1.4, 0)], [0.17, 0.12, 0], 3, CHAR)
     twig = limb([(0.8, 0.33, 0), (1.5, 0.5, 0.2)], [0.09, 0], 3, CHAR)
@@ -37,11 +44,8 @@ def ember_rock():
 
 
 def fire_crystals():
-    def shard(radius, height, sides):
-        return crystal(radius, height, LAVA, sides).faded("#A02848", LAVA, WHITE_HOT).mottled(0.08)
-
-    return join([shard(0.042, 0.2, 4), shard(0.034, 0.14, 3).turned(roll=-36).at(0.03),
-                 shard(0.028, 0.11, 3).turned(pitch=-20, roll=40).at(-0.03)])
+    return join([_fire_crystal(0.042, 0.2, 4), _fire_crystal(0.034, 0.14, 3).turned(roll=-36).at(0.03),
+                 _fire_crystal(0.028, 0.11, 3).turned(pitch=-20, roll=40).at(-0.03)])
 
 
 def fumarole():
@@ -55,19 +59,23 @@ def lair():
     frame, light = parts.doorway(4.8, 5, 3.6, CHAR, WHITE_HOT, "#C8282A")
     horn = parts.horn(5.6, 1.15, "#FFF0D8").faded("#C8A090", "#FFF6E4").at(3.4, 8.2, -1.2)
     crag = crystal(1.2, 5.6, BASALT, 5).faded(CHAR, BASALT_PALE).turned(roll=-18).at(5.4, 0, -5)
-    solid = join([mountain, frame.at(z=-8.2), parts.fangs(4.8, 1.4, 5, "#FFF6E4").at(0, 5, -8.45), (horn + crag).paired()])
-    flows = [limb([(0, y + 0.1, -radius * 0.97) for radius, y in slopes[4:4 - reach:-1]], [0.7, 0.6, 0.45, 0.4, 0.7][:reach],
+    solid = join([mountain, frame.at(z=-8.2), parts.fangs(4.8, 1.4, 5, "#FFF6E4").at(0, 5, -8.45),
+                  (horn + crag).paired()])
+    flows = [limb([(0, y + 0.1, -radius * 0.97) for radius, y in slopes[4:4 - reach:-1]],
+                  [0.7, 0.6, 0.45, 0.4, 0.7][:reach],
                   4, LAVA).faded(LAVA, EMBER).turned(yaw=yaw) for yaw, reach in ((50, 4), (-48, 4), (0, 2))]
     plume = [parts.flame(height).at(x, 11, -0.5) for height, x in ((5, 0), (3.2, -1.6), (2.8, 1.7))]
     return solid, join([light.at(z=-8.2), parts.glare(2, WHITE_HOT).at(1.65, 7.3, -5.3).paired(), *flows, *plume])
 
 
 def tower():
-    wall = lathe([(4.2, 0), (3, 3.5), (2.6, 7.4), (3.3, 7.9), (2.5, 8.6), (2.2, 13), (3.7, 14.8), (3.7, 15.6)], 8, BASALT)
+    wall = lathe([(4.2, 0), (3, 3.5), (2.6, 7.4), (3.3, 7.9), (2.5, 8.6), (2.2, 13), (3.7, 14.8), (3.7, 15.6)], 8,
+                 BASALT)
     spikes = [parts.horn(length, radius, BASALT_PALE).faded(BASALT, "#E8D4D0").at(x, y).around(count, start)
               for length, radius, x, y, count, start in ((4.4, 0.7, 2.9, 14.8, 4, 35), (2.6, 0.55, 2.7, 7.7, 2, 0))]
     frames, panes = parts.windows([(2.75, 4.4, 0), *[(2.25, 10.2, yaw) for yaw in (-45, 0, 45)]], CHAR, LAVA)
-    belts = [lathe([(radius, y), (radius, y + 0.35)], 8, EMBER, (False, False)) for radius, y in ((3.76, 15), (3.2, 3.2))]
+    belts = [lathe([(radius, y), (radius, y + 0.35)], 8, EMBER, (False, False)) for radius,
+             y in ((3.76, 15), (3.2, 3.2))]
     solid = join([wall.faded(BASALT, BASALT_PALE).mottled(0.07), *spikes, frames])
     return solid, join([panes, *belts, parts.flame(6).at(y=15.4)])
 

@@ -28,7 +28,7 @@ def saguaro():
     arm = limb([(0.2, 0, 0), (0.85, 0.1, 0), (0.98, 0.95, 0), (0.98, 1.18, 0)], [0.22, 0.27, 0.26, 0], 5, SAND)
     plant = join([body, arm.turned(yaw=30).at(y=1.05), arm.scaled(0.88).turned(yaw=215).at(y=1.55)])
     flower = lathe([(0, 0), (0.24, 0.24)], 5, "#FF6F9C").at(y=3.02)
-    dune = lathe([(1.35, 0.1), (0, 0.62)], 7, SAND).roughened((0.12, 0, 0.12))
+    dune = lathe([(1.35, 0.1), (0, 0.62)], 7, SAND).roughened((0.12, 0, 0.12)).faded("#F0C878", "#E2A862").mottled()
     return (plant.faded("#35935C", "#58B860", "#8CD468").mottled(0.05) + flower).scaled(0.74).at(y=0.3) + dune
 
 
@@ -67,7 +67,8 @@ def lair():
 
 
 def tower():
-    wall = lathe([(3.7, 0, STONE), (3.3, 4, TURQUOISE), (3.3, 4.6, PALE), (2.6, 4.7), (2.4, 8.6, STONE), (3.6, 9.6, TURQUOISE),
+    wall = lathe([(3.7, 0, STONE), (3.3, 4, TURQUOISE), (3.3, 4.6, PALE), (2.6, 4.7), (2.4, 8.6, STONE),
+                  (3.6, 9.6, TURQUOISE),
                   (3.6, 10.3, PALE), (2.2, 10.3), (2.1, 14, GOLD), (2.7, 14.4), (2.2, 14.9)], 8).mottled(0.03)
     onion = lathe([(2.1, 14.8), (3.2, 16), (3.2, 17.2), (2, 18.6), (0.6, 19.7), (0, 21)], 12, TURQUOISE)
     turret = lathe([(1, 0, PALE), (0.9, 6.6, GOLD), (1.4, 7.4), (1.1, 8.3), (0, 9.6)], 8).at(4, 0, -1).paired()

@@ -36,7 +36,8 @@ def daisies():
 def toadstool():
     cap = lathe([(0.105, 0.075), (0.075, 0.135), (0, 0.16)], 6, RED)
     spots = decal(oval(0.05, 0.048, 5), CREAM).turned(pitch=23.4).at(0, 0.106, -0.0795).around(3)
-    return join([lathe([(0.045, 0), (0.032, 0.09)], 4, CREAM, (False, False)), cap, spots])
+    spots += decal(oval(0.04, 0.04, 5), CREAM).turned(pitch=69).at(0, 0.147, -0.04).turned(yaw=60)
+    return join([lathe([(0.05, 0), (0.036, 0.09)], 3, CREAM, (False, False)), cap, spots])
 
 
 def grass_tuft():
@@ -44,12 +45,13 @@ def grass_tuft():
 
 
 def _giant_toadstool(colour):
-    stem = lathe([(4, 0), (4.2, 2.5), (3.7, 5.5), (3, 8)], 12, CREAM).grounded("#D8B898")
-    cap = lathe([(2.9, 8.2, "#E8C8A0"), (6.6, 7.5, colour), (7.1, 8.3), (6.2, 10.3), (3.9, 12.1), (0, 12.9)], 14)
+    stem = lathe([(4, 0), (4.2, 2.5), (3.7, 5.5), (3, 8.2)], 12, CREAM).grounded("#D8B898")
+    cap = lathe([(6.6, 7.5), (7.1, 8.3), (6.2, 10.3), (3.9, 12.1), (0, 12.9)], 14, colour)
+    gills = lathe([(0, 8.1), (6.6, 7.5)], 14, "#FFD9A0", (False, False))
     spot = dome(1, 0.3, "#FFFFFF", 8, 2)
     low = spot.scaled(0.95).turned(pitch=66).at(0, 9.3, 6.45).around(7, 180)
     high = spot.scaled(1.05).turned(pitch=38).at(0, 11.2, 4.9).around(5)
-    return join([stem, cap.mottled(0.03), low, high])
+    return join([stem, cap.mottled(0.03), gills.painted("#F0A868", slice(0, None, 2)), low, high])
 
 
 def lair():
@@ -57,13 +59,15 @@ def lair():
     sprout = lathe([(0.8, 0, CREAM), (0.55, 4), (2, 3.8, "#FFA63D"), (2.1, 4.4), (1.3, 5.5), (0, 5.9)], 8)
     brow = box(2, 0.4, 0.6, "#8A5636").turned(roll=22).at(1.55, 6.2, -3.55)
     solid = join([_giant_toadstool(RED), frame.at(z=-4.6), parts.fangs(3.4, 1, 4, "#FFFFFF").at(0, 4.3, -4.8),
-                  brow.paired(), sprout.turned(roll=-14).at(5.2, 0, -2), sprout.scaled(0.8).turned(roll=16).at(-5, 0, -2.6),
+                  brow.paired(), sprout.turned(roll=-14).at(5.2, 0, -2),
+                  sprout.scaled(0.8).turned(roll=16).at(-5, 0, -2.6),
                   parts.boulder(2.8, "#58B44C").at(4.6, 0, -3).paired()])
     return solid, light.at(z=-4.6) + parts.glare(1.5, "#FF8A1F").at(1.5, 5.7, -3.95).paired()
 
 
 def tower():
-    wall = lathe([(3.5, 0, "#C9BCA8"), (3.2, 3.2, "#F3E6CE"), (2.9, 3.3), (2.7, 7.5, "#A9764C"), (3, 7.6), (3, 8.1, "#F3E6CE"),
+    wall = lathe([(3.5, 0, "#C9BCA8"), (3.2, 3.2, "#F3E6CE"), (2.9, 3.3), (2.7, 7.5, "#A9764C"), (3, 7.6),
+                  (3, 8.1, "#F3E6CE"),
                   (2.65, 8.2), (2.5, 11.5, "#A9764C"), (3.5, 12.5, CREAM), (3.5, 15)], 10).mottled()
     roof = lathe([(3.3, 15, "#A8382F"), (4.5, 14.8, RED), (2.5, 17.2), (1, 19.6), (0, 21)], 10).mottled()
     turret = lathe([(0, 7, "#A9764C"), (1.2, 8.6, "#F3E6CE"), (1.2, 11), (1.7, 10.9, "#4B86D8"), (0, 13.8)], 8).at(-3.6)
@@ -89,7 +93,8 @@ def verge():
     tile.patches(3, 0.085, ["#8BD658", "#70C14A"], 1.2, margin=0.12)
     for x, y in tile.spots(9):
         for lean in (-0.012, 0, 0.012):
-            tile.polygon([(x + lean * 0.5 - 0.004, y), (x + lean * 0.5 + 0.004, y), (x + lean * 1.4, y - 0.034)], "#5DB244")
+            tile.polygon([(x + lean * 0.5 - 0.004, y), (x + lean * 0.5 + 0.004, y), (x + lean * 1.4, y - 0.034)],
+                         "#5DB244")
     for x, y in tile.spots(5, margin=0.03):
         petal = tile.pick(["#FFFFFF", "#FFF09A", "#FFC2D6"])
         for dx, _, dy in circle(5, 0.009):

@@ -39,7 +39,8 @@ def fallen_leaves():
 
 
 def mossy_rubble():
-    return join([box(0.18, 0.1, 0.13, STONE, 0.88).topped(MOSS).turned(yaw=25), box(0.08, 0.06, 0.08, MARBLE, 0.85).at(0.15, 0, -0.06),
+    return join([box(0.18, 0.1, 0.13, STONE, 0.88).topped(MOSS).turned(yaw=25),
+                 box(0.08, 0.06, 0.08, MARBLE, 0.85).at(0.15, 0, -0.06),
                  parts.tuft(0.13, 4, "#4E8E44", "#B4CE60").at(-0.11, 0, -0.04)])
 
 
@@ -60,7 +61,8 @@ def lair():
     ivy = join(lump(radius, MOSS).mottled(0.08).at(*place) for radius, place in
                ((1.1, (-5.4, 8.8, -3.4)), (0.7, (-5.1, 7.5, -3.5)), (1.3, (5.6, 2.5, -3.6)), (0.8, (3.6, 10.6, -3.6))))
     solid = join([*steps, roof, skull, ivy, box(10.5, 6, 4, "#5E5878").at(0, 2.1, 0.6), frame.at(0, 2.1, -1.9),
-                  (pillar.at(2.9, 2.1, -2.8) + pillar.at(5.2, 2.1, -2.8)).paired(), _column(3).scaled(1.8).at(-8, 0, -2)])
+                  (pillar.at(2.9, 2.1, -2.8) + pillar.at(5.2, 2.1, -2.8)).paired(),
+                  _column(3).scaled(1.8).at(-8, 0, -2)])
     wisps = parts.flame(1.8, WISP, WISP_PALE).at(4.05, 4.6, -4.2) + parts.glare(0.7, WISP).at(0.8, 10.13, -5.1)
     return solid, light.at(0, 2.1, -1.9) + wisps.paired()
 
@@ -68,15 +70,19 @@ def lair():
 def tower():
     storeys = [(6, 0, 5.6), (5.1, 6.1, 4.6), (4.3, 11.2, 3.6)]
     walls = [box(width, height, width, MARBLE, 0.94).grounded("#A8B0A4").at(y=y) +
-             box(width + 0.5, 0.5, width + 0.5, OLD_STONE).topped(MOSS).at(y=y + height) for width, y, height in storeys]
+             box(width + 0.5, 0.5, width + 0.5, OLD_STONE).topped(MOSS).at(y=y + height) for width, y,
+             height in storeys]
     stumps = [_column(height, 0.42).at(x, 15.2, z) for height, x, z in
               ((3.8, -1.8, -1.7), (2.2, 1.8, -1.7), (2.8, -1.7, 1.7), (4.2, 1.7, 1.7))]
     bricks = [box(1.1, 0.5, 0.3, STONE).at(x, y, -depth) for x, y, depth in
-              ((-2, 4.4, 2.85), (1.9, 3, 2.9), (1.6, 9.7, 2.4), (-1.6, 6.7, 2.5), (1.3, 11.8, 2.1))]
+              ((-2, 4.4, 2.85), (1.9, 3, 2.9), (-1.6, 6.7, 2.5), (1.3, 11.8, 2.1))]
     ivy = [lump(radius, colour).at(*place) for radius, colour, place in
-           ((1.2, MOSS, (-2.6, 6, -2.6)), (0.8, MOSS, (-2.7, 4.7, -2.8)), (1.1, LEAVES[0], (2.4, 11.6, -2)), (0.7, LEAVES[1], (2.5, 10.4, -2.4)))]
+           ((1.2, MOSS, (-2.6, 6, -2.6)), (0.8, MOSS, (-2.7, 4.7, -2.8)), (1.1, LEAVES[0], (2.4, 11.6, -2)),
+            (0.7, LEAVES[1], (2.5, 10.4, -2.4)))]
+    banner = plate([(-0.4, 0), (0.4, 0), (0.4, -2.6), (0, -3.2), (-0.4, -2.6)], 0.1, "#7A4AB0").at(1.55, 10.7, -2.7)
     frames, panes = parts.windows([(2.95, 3, 0), (2.5, 7.8, 0), (2.1, 12.3, 0)], OLD_STONE, WISP)
-    return join([*walls, *stumps, *bricks, *ivy, frames]), panes + parts.gem(4.4, WISP, WISP_PALE).at(y=18.8)
+    return join([*walls, *stumps, *bricks, *ivy, frames, banner.paired()]), panes + parts.gem(4.4, WISP,
+                                                                                              WISP_PALE).at(y=18.8)
 
 
 def _strew_leaves(tile, across):

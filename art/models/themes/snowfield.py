@@ -1,7 +1,7 @@
 """Packed snow under laden firs, toward a cave with icicles for teeth."""
 
 from ..kit.mesh import join
-from ..kit.shapes import circle, cone, crystal, dome, lathe, loft
+from ..kit.shapes import box, circle, cone, crystal, dome, lathe, loft
 from ..tile import Tile
 from . import parts
 from .theme import Theme
@@ -17,7 +17,8 @@ def _shard(radius, height, sides=5):
 
 def ice_spire():
     leaning = [(0.42, 2.3, 22, 20), (0.36, 1.7, 30, 140), (0.4, 2, 25, 255), (0.24, 1.1, 44, 80)]
-    shards = [_shard(radius, height, 4).turned(pitch=lean).at(z=0.3).turned(yaw=yaw) for radius, height, lean, yaw in leaning]
+    shards = [_shard(radius, height, 4).turned(pitch=lean).at(z=0.3).turned(yaw=yaw) for radius, height, lean,
+              yaw in leaning]
     return join([_shard(0.6, 3.7).turned(roll=4), *shards, dome(1.15, 0.5, SNOW, 6, 2)])
 
 
@@ -45,7 +46,8 @@ def snowy_stones():
 
 def winter_berries():
     berry = parts.gem(0.055, "#D62F48", "#FF6A70").scaled(1.6, 1, 1.6)
-    return join([parts.tuft(0.13, 6, "#1F7066", "#58B898", 1.1), berry.at(0.025, 0.075), berry.at(-0.028, 0.06, -0.025)])
+    return join([parts.tuft(0.13, 6, "#1F7066", "#58B898", 1.1), berry.at(0.025, 0.075),
+                 berry.at(-0.028, 0.06, -0.025)])
 
 
 def lair():
@@ -55,7 +57,7 @@ def lair():
         return rock.roughened(radius * 0.055, seed).mottled(0.05)
 
     frame, light = parts.doorway(5, 5.4, 3.5, "#D8EEFF", "#7CE8FF", "#1F2A66")
-    brow = dome(1.5, 0.6, SNOW, 6, 2).turned(roll=22).at(1.8, 8.2, -3.8)
+    brow = box(2.3, 0.4, 1.2, "#39447E").turned(roll=24).at(1.75, 7.8, -4.5)
     shards = join(_shard(radius, height).turned(roll=-lean).at(x, 0, -5) for radius, height, lean, x in
                   ((0.9, 6.4, 12, 4.2), (0.75, 4.6, 30, 5)))
     solid = join([peak(6.8, 13.5, 0), peak(4.4, 9.5, 1).at(5.6, 0, 1), peak(4, 8, 2).at(-5.8, 0, 0.5), frame.at(z=-7),
@@ -67,8 +69,10 @@ def lair():
 def tower():
     def storey(radius, low, high):
         wall = lathe([(radius, low), (radius * 0.88, high)], 8, ICE).faded(ICE_DEEP, "#B4E8FF").mottled(0.06)
-        ledge = lathe([(radius * 0.88, high - 0.4), (radius * 1.2, high), (radius * 1.15, high + 0.5), (0, high + 1.2)], 8, SNOW)
-        return join([wall, ledge, cone(0.26, 1.3, 3, ICE_PALE).turned(roll=180).at(0, high, radius * 1.04).around(8, 22.5)])
+        ledge = lathe([(radius * 0.88, high - 0.4), (radius * 1.2, high), (radius * 1.15, high + 0.5), (0, high + 1.2)],
+                      8, SNOW)
+        icicles = cone(0.26, 1.3, 3, ICE_PALE).turned(roll=180).at(0, high, radius * 1.04).around(8, 22.5)
+        return join([wall, ledge, icicles])
 
     frames, panes = parts.windows([(3.05, 3.4, 0), (2.45, 8.4, 0), (1.9, 12.9, 0), (2.45, 8.4, 45), (2.45, 8.4, -45)],
                                   SNOW, "#FFC85A")
@@ -102,5 +106,6 @@ def verge():
     return tile
 
 
-THEME = Theme("Snowfield", [ice_spire, laden_fir], [ice_crystals, snowy_stones, winter_berries], lair, tower, road, verge,
+THEME = Theme("Snowfield", [ice_spire, laden_fir], [ice_crystals, snowy_stones, winter_berries], lair, tower, road,
+              verge,
               cloud_colours=("#C4D0EE", "#FFFFFF"), cloud_stretch=(1.15, 0.85, 1.1), sky="#5E9BEA", fog="#D6E8FC")

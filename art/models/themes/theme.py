@@ -40,4 +40,5 @@ class Theme:
         return [Node(_name(build), build().scaled(PROP_SCALE), "Scenery") for build in self.props]
 
     def landmarks(self):
-        return [_landmark("BossLair", *self.lair(), LAIR_SCALE), _landmark("ChallengeTower", *self.tower(), TOWER_SCALE)]
+        return [_landmark("BossLair", *self.lair(), LAIR_SCALE),
+                _landmark("ChallengeTower", *self.tower(), TOWER_SCALE)]
