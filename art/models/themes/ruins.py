@@ -81,8 +81,8 @@ def tower():
             (0.7, LEAVES[1], (2.5, 10.4, -2.4)))]
     banner = plate([(-0.4, 0), (0.4, 0), (0.4, -2.6), (0, -3.2), (-0.4, -2.6)], 0.1, "#7A4AB0").at(1.55, 10.7, -2.7)
     frames, panes = parts.windows([(2.95, 3, 0), (2.5, 7.8, 0), (2.1, 12.3, 0)], OLD_STONE, WISP)
-    return join([*walls, *stumps, *bricks, *ivy, frames, banner.paired()]), panes + parts.gem(4.4, WISP,
-                                                                                              WISP_PALE).at(y=18.8)
+    solid = join([*walls, *stumps, *bricks, *ivy, frames, banner.paired()])
+    return solid, panes + parts.gem(4.4, WISP, WISP_PALE).at(y=18.8)
 
 
 def _strew_leaves(tile, across):
