@@ -5,6 +5,7 @@
 #include "engine/core/main_thread.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
@@ -24,6 +25,7 @@ Runtime::Runtime(RuntimeSettings settings) {
   Application::Current() = std::move(settings.application);
   Screen::Current() = settings.screen;
   Time::Reset();
+  InputFeed::Reset();
   MainThread::Reset();
 
   settings.assetOverrides.push_back(Resources::ShippedRoot());
@@ -60,6 +62,7 @@ void Runtime::Load(const LoadPlan& plan) {
 
 void Runtime::Step(double seconds) {
   Time::Advance(seconds);
+  InputFeed::BeginFrame();
   MainThread::RunPosted();
   UpdateSchedule::Update();
   RoutineScheduler::ResumeDue();
