@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "content/layer.h"
+
+// The numbers are stored in save files and the names are spelled out in the tables: change neither.
+namespace cindervale::content {
+
+enum class WeaponKind : int { Single, Shotgun, Piercing, Explosive };
+/// Weapons merge upward one grade at a time.
+enum class WeaponGrade : int { D, C, B, A, S };
+enum class WeaponCurrency : int { Coin, Buck };
+enum class UpgradeKind : int { Attack, FireRate, Income };
+/// What the battle is running.
+enum class RunMode : int { Main, Challenge, BossRaid, Mine };
+enum class LobbyUnlockCondition : int { Always, MaxStage, AttackLevel };
+enum class GameLanguage : int { Korean, English };
+
+enum class LobbyFeatureId : int {
+  Options,
+  Attendance,
+  Ranking,
+  Rebirth,
+  Pet,
+  Aquarium,
+  Skins,
+  Weapons,
+  Shop,
+  Exploration,
+  Hunting,
+  Boss,
+  Mine,
+  Challenge,
+  AutoGem,
+  Automation,
+  Season,
+  Buffs,
+};
+
+template <class... Names>
+constexpr auto NameList(const Names&... names) {
+  return std::array<std::string_view, sizeof...(Names)>{names...};
+}
+
+inline constexpr auto WeaponKindNames = NameList("Single", "Shotgun", "Piercing", "Explosive");
+inline constexpr auto WeaponGradeNames = NameList("D", "C", "B", "A", "S");
+inline constexpr auto WeaponCurrencyNames = NameList("Coin", "Buck");
+inline constexpr auto UpgradeKindNames = NameList("Attack", "FireRate", "Income");
+inline constexpr auto RunModeNames = NameList("Main", "Challenge", "BossRaid", "Mine");
+inline constexpr auto LobbyUnlockConditionNames = NameList("Always", "MaxStage", "AttackLevel");
+inline constexpr auto GameLanguageNames = NameList("Korean", "English");
+inline constexpr auto LobbyFeatureNames =
+    NameList("Options", "Attendance", "Ranking", "Rebirth", "Pet", "Aquarium", "Skins", "Weapons", "Shop",
+             "Exploration", "Hunting", "Boss", "Mine", "Challenge", "AutoGem", "Automation", "Season", "Buffs");
+
+using EnumNameList = std::span<const std::string_view>;
+constexpr EnumNameList EnumNames(WeaponKind) { return WeaponKindNames; }
+constexpr EnumNameList EnumNames(WeaponGrade) { return WeaponGradeNames; }
+constexpr EnumNameList EnumNames(WeaponCurrency) { return WeaponCurrencyNames; }
+constexpr EnumNameList EnumNames(UpgradeKind) { return UpgradeKindNames; }
+constexpr EnumNameList EnumNames(RunMode) { return RunModeNames; }
+constexpr EnumNameList EnumNames(LobbyUnlockCondition) { return LobbyUnlockConditionNames; }
+constexpr EnumNameList EnumNames(GameLanguage) { return GameLanguageNames; }
+constexpr EnumNameList EnumNames(LobbyFeatureId) { return LobbyFeatureNames; }
+
+/// An enumeration whose values run from 0 up and are listed by an `EnumNames` beside it.
+template <class E>
+concept NamedEnum = requires(E value) {
+  EnumNames(value);
+};
+
+template <NamedEnum E>
+inline constexpr int EnumCount = static_cast<int>(EnumNames(E{}).size());
+
+/// Every value, ascending: `for (const WeaponKind kind : EnumValues<WeaponKind>)`.
+template <NamedEnum E>
+inline constexpr auto EnumValues = [] {
+  std::array<E, EnumCount<E>> values{};
+  for (int i = 0; i < EnumCount<E>; ++i) values[i] = static_cast<E>(i);
+  return values;
+}();
+
+template <NamedEnum E>
+constexpr bool IsDefined(E value) {
+  return static_cast<int>(value) >= 0 && static_cast<int>(value) < EnumCount<E>;
+}
+
+/// The value's name, or its number when it has none.
+template <NamedEnum E>
+std::string NameOf(E value) {
+  const int number = static_cast<int>(value);
+  return IsDefined(value) ? std::string(EnumNames(value)[number]) : std::to_string(number);
+}
+
+/// The place in `names` of a name in any letter case, or of a number within the list; -1 for anything else.
+int FindEnumValue(EnumNameList names, std::string_view text);
+
+}  // namespace cindervale::content

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "content/offline_reward.h"
+#include "content/play_games_leaderboard_scores.h"
+#include "content/player_progress.h"
+
+namespace cindervale::content {
+
+/// The live record and its file, for the main thread. Failures are logged and answered with false, never thrown.
+/// A file that cannot be read is never replaced until its bytes have been set aside.
+class LocalSaveService {
+ public:
+  /// Reads the file, grants the offline reward and saves. There is always a live record afterwards.
+  static void Load();
+  /// Reads the file again, without an offline reward. False leaves the live record as it was.
+  static bool Reload();
+  /// Normalises the live record, stamps `LastSeenUtc` and writes it.
+  static bool Save();
+  /// Starts the player over. False leaves the live record as it was.
+  static bool ResetToDefaults();
+
+  /// False before the first load.
+  static bool HasData();
+  /// The same object from the first load on, though reloads and resets rewrite it. Throws before the first load.
+  static PlayerProgress& Data();
+  /// What the start-up load granted, for the popup to show.
+  static const OfflineReward& PendingOfflineReward();
+  /// Only progress that has reached the file is reported to the games service.
+  static PlayGamesLeaderboardScores LastSavedPlayGamesScores();
+  static std::string SaveFilePath();
+
+  static OfflineReward CalculateOfflineReward(const PlayerProgress& data, Instant now) {
+    return OfflineRewardCalculator::Calculate(data, now);
+  }
+
+  /// Forgets everything without saving.
+  static void ResetRuntimeState();
+};
+
+}  // namespace cindervale::content
