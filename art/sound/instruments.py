@@ -90,7 +90,7 @@ def _blown(note, seconds, spectrum, attack, release, vibrato=0.0, scoop=0.0, bre
 
 
 def flute(note, seconds):
-    return _blown(note, seconds, lambda n: n**-2.4, 0.035, 0.04, vibrato=0.15, scoop=0.25, breath=0.08, bite=0.3)
+    return _blown(note, seconds, lambda n: n**-1.8, 0.035, 0.04, vibrato=0.15, scoop=0.25, breath=0.08, bite=0.3)
 
 
 def clarinet(note, seconds):

@@ -3,24 +3,25 @@
 import numpy as np
 
 from sound import dsp
-from sound.dsp import filtered, in_room, layer, lowpass, saturate
+from sound.dsp import filtered, highpass, in_room, layer, lowpass, saturate
 from sound.effects import clip, variants
 from sound.foley import (BELL, CLAY, COIN, GLASS, LATCH, PLANK, STEEL, STONE, TIN, WOOD, blast, bounce, bubble, burst,
                          grit, scatter, strike, thump, whoosh)
 
 
 def _report(*parts, drive=1.8, room=0.22):
-    return in_room(filtered(saturate(layer(*parts), drive), lowpass(6500)), room, 0.14)
+    """Squeezed together, and kept out of the deep bass, which a phone cannot play and a crowd of them would muddy."""
+    return in_room(filtered(saturate(layer(*parts), drive), highpass(85), lowpass(6500)), room, 0.14)
 
 
 def pistol(rng, body, crack, slide):
     """A cork-gun pop and the tick of its slide."""
-    return _report((0, 1, thump(body * 3.2, body, 0.02)), (0, 0.9, burst(rng, crack, 0.9, 0.011)),
+    return _report((0, 0.6, thump(body * 3.2, body, 0.018)), (0, 0.9, burst(rng, crack, 0.9, 0.011)),
                    (0, 0.5, blast(rng, 4500, 700, 0.024)), (slide, 0.1, strike(rng, LATCH, crack)))
 
 
 def shotgun(rng, body, second_barrel, pump):
-    return _report((0, 1, thump(body * 3, body, 0.04, 2)), (0, 1, blast(rng, 5500, 600, 0.05)),
+    return _report((0, 0.45, thump(body * 3, body, 0.034, 2)), (0, 1, blast(rng, 5500, 600, 0.05)),
                    (second_barrel, 0.7, burst(rng, 950, 0.7, 0.03)), (0.02, 0.2, grit(rng, 0.14, 700, 2600)),
                    (pump, 0.09, strike(rng, LATCH, 850)), (pump + 0.055, 0.11, strike(rng, LATCH, 1150)), drive=2.2)
 
@@ -36,8 +37,8 @@ def coil_rifle(rng, top, bottom, shimmer):
 
 def launcher(rng, tube, hiss):
     """The hollow note of a pipe closed at one end, and the rocket leaving it."""
-    pipe = [(0, 0.8 / n, burst(rng, tube * n, 14, 0.05 / n**0.5)) for n in (1, 3, 5)]
-    return _report((0, 1, thump(tube * 1.3, 70, 0.045, 2)), *pipe, (0, 0.6, bubble(tube, 0.03, 0.7)),
+    pipe = [(0, 0.9 / n**0.5, burst(rng, tube * n, 14, 0.05 / n**0.5)) for n in (1, 3, 5)]
+    return _report((0, 0.5, thump(tube * 1.3, 70, 0.04, 2)), *pipe, (0, 0.6, bubble(tube, 0.03, 0.7)),
                    (0, 0.4, burst(rng, 1200, 0.7, 0.008)), (0.02, 0.26, whoosh(rng, 0.32, [700, hiss, 900], 1.6, 0.2, 0.5)))
 
 
@@ -46,42 +47,42 @@ def casing(rng, frequency, gap, hops):
 
 
 def soft_hit(rng, body, slap):
-    return layer((0, 1, thump(body * 2, body, 0.017)), (0, 0.7, burst(rng, slap, 1, 0.011)),
+    return layer((0, 0.6, thump(body * 2, body, 0.017)), (0, 0.8, burst(rng, slap, 1, 0.011)),
                  (0.008, 0.3, bubble(body * 2.4, 0.01)))
 
 
 def critical_hit(rng, body, ring):
-    return _report((0, 1, thump(body * 2.8, body, 0.026)), (0, 1, burst(rng, 1900, 0.7, 0.014)),
+    return _report((0, 0.55, thump(body * 2.8, body, 0.024)), (0, 1, burst(rng, 1900, 0.7, 0.014)),
                    (0, 0.5, strike(rng, WOOD, body * 4)), (0.006, 0.3, strike(rng, STEEL, ring, 0.4)))
 
 
 def pop(rng, body, squeak, gap):
     """A monster bursts: a plump thud, a pop and a puff."""
-    return layer((0, 1, thump(body * 2.4, body, 0.034, 2)), (0, 0.5, burst(rng, 900, 0.8, 0.016)),
+    return layer((0, 0.55, thump(body * 2.4, body, 0.03, 2)), (0, 0.5, burst(rng, 900, 0.8, 0.016)),
                  (0.012, 0.7, bubble(squeak, 0.022, 1.1)), (gap, 0.28, bubble(squeak * 1.7, 0.013)),
                  (0.01, 0.2, whoosh(rng, 0.19, [1900, 600], 1, 0.15)))
 
 
 def heavy_punch(rng, body, crunch):
-    return _report((0, 1, thump(body * 3, body, 0.055, 2.5)), (0, 0.9, burst(rng, crunch, 0.7, 0.025)),
+    return _report((0, 0.45, thump(body * 3, body, 0.05, 2.5)), (0, 0.9, burst(rng, crunch, 0.7, 0.025)),
                    (0, 0.5, strike(rng, PLANK, body * 2.7)), (0.012, 0.4, grit(rng, 0.13, 600, crunch * 1.6)))
 
 
 def explosion(rng, body, decay, debris):
-    return _report((0, 0.9, thump(body * 2.8, body, decay * 0.8, 2)), (0, 1, blast(rng, 4200, 330, decay, 0.6)),
+    return _report((0, 0.4, thump(body * 2.8, body, decay * 0.8, 2)), (0, 1, blast(rng, 4200, 330, decay, 0.6)),
                    (0.015, 0.4, grit(rng, decay * 4.5, 420, debris)),
                    (0.12, 0.09, scatter(rng, STONE, 5, 0.28, 700, 1500)), drive=2.2, room=0.4)
 
 
 def boss_explosion(rng):
     after = [(start, gain, blast(rng, 2600, 260, 0.13, 0.7)) for start, gain in ((0.19, 0.6), (0.41, 0.45), (0.6, 0.25))]
-    return _report((0, 1, thump(150, 44, 0.25, 2.5)), (0, 1, blast(rng, 4000, 170, 0.33, 0.6)), *after,
+    return _report((0, 0.5, thump(150, 50, 0.25, 2.5)), (0, 1, blast(rng, 4000, 170, 0.33, 0.6)), *after,
                    (0.05, 0.3, grit(rng, 1.5, 220, 1300)), (0.5, 0.08, scatter(rng, STONE, 14, 1, 500, 1400)), room=1.2)
 
 
 def toll(rng, hum, strokes):
     bells = [(start, gain, strike(rng, BELL, hum, 0.75)) for start, gain in strokes]
-    return in_room(layer(*bells, (0, 0.6, thump(150, 62, 0.14, 2))), 1.3, 0.3)
+    return in_room(layer(*bells, (0, 0.3, thump(150, 62, 0.14, 2))), 1.3, 0.3)
 
 
 def coin_drop(rng, frequency, gap):
@@ -94,7 +95,7 @@ def coin_collect(rng, frequency, answer, gap):
 
 
 def ore(rng, stone, crystal):
-    return _report((0, 1, strike(rng, STONE, stone, 1.6)), (0, 0.8, thump(260, 110, 0.03)),
+    return _report((0, 1, strike(rng, STONE, stone, 1.6)), (0, 0.35, thump(260, 110, 0.03)),
                    (0.01, 0.6, grit(rng, 0.25, 600, 1500)), (0.05, 0.35, scatter(rng, STONE, 6, 0.24, 700, 1700)),
                    (0.03, 0.22, strike(rng, GLASS, crystal, 0.7)))
 

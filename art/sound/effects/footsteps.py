@@ -29,7 +29,7 @@ def cinders(rng, size):
 
 
 def step(rng, ground, size, roll):
-    return layer((0, 0.6, thump(190 * size, 105 * size, 0.018)), (0, 0.35, burst(rng, 420 * size, 0.8, 0.014, 0.002)),
+    return layer((0, 0.35, thump(190 * size, 105 * size, 0.018)), (0, 0.35, burst(rng, 420 * size, 0.8, 0.014, 0.002)),
                  (0, 1, ground(rng, size)), (roll, 0.45, ground(rng, size * 1.15)))
 
 
