@@ -33,6 +33,8 @@ struct RenderState {
   bool depthTest = true;
   bool depthWrite = true;
   int queue = RenderQueue::Opaque;
+  /// Off, transparent things of one material stay together in one draw instead of taking turns with others by depth.
+  bool depthSorted = true;
 
   void Describe(Fields& fields);
 };

@@ -22,6 +22,8 @@ struct Sampling {
   TextureFilter filter = TextureFilter::Linear;
   TextureWrap wrap = TextureWrap::Clamp;
   bool mipmaps = false;
+
+  bool operator==(const Sampling&) const = default;
 };
 
 /// Whole pixels, from the bottom left.
@@ -52,6 +54,7 @@ class Texture final : public GpuResource {
   PixelFormat Format() const { return _format; }
   int BytesPerPixel() const { return _format == PixelFormat::R8 ? 1 : 4; }
   const Sampling& GetSampling() const { return _sampling; }
+  void SetSampling(const Sampling& sampling) { _sampling = sampling; }
 
   /// Decodes the file if need be. A file that turns out broken is logged and reads as clear.
   std::span<const std::uint8_t> Pixels() const;
