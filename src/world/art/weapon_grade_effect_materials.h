@@ -1,0 +1,22 @@
+#pragma once
+
+#include <algorithm>
+
+#include "content/enums.h"
+#include "world/layer.h"
+
+namespace cindervale::world {
+
+/// Rounds, impacts and muzzle flashes keep their materials and pools in one slot for each weapon kind and grade.
+struct WeaponGradeEffectMaterials {
+  static constexpr int KindCount = EnumCount<WeaponKind>;
+  static constexpr int GradeCount = EnumCount<WeaponGrade>;
+  static constexpr int EffectSlotCount = KindCount * GradeCount;
+
+  static constexpr int GradeIndex(WeaponGrade grade) { return std::clamp(static_cast<int>(grade), 0, GradeCount - 1); }
+  static constexpr int EffectSlot(WeaponKind kind, WeaponGrade grade) {
+    return GradeIndex(grade) + GradeCount * std::clamp(static_cast<int>(kind), 0, KindCount - 1);
+  }
+};
+
+}  // namespace cindervale::world
