@@ -6,20 +6,12 @@
 
 #include "engine/core/math.h"
 #include "session/combat/combat_state.h"
+#include "session/current_aim.h"
 
 namespace cindervale::session {
 
 class ManualAim;
 struct SessionState;
-
-/// What the crosshair sits on.
-struct CurrentAim {
-  /// Stands for a point that the player holds.
-  static constexpr ObjectId ManualTargetId = -2147483647;
-
-  ObjectId targetId = 0;
-  Vec3 worldPoint{};
-};
 
 /// Decides which enemies are in range and which to shoot first. Without a camera every answer is empty. The queries run
 /// several times a frame and allocate nothing once their lists have grown.

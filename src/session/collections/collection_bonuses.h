@@ -1,0 +1,24 @@
+#pragma once
+
+#include "session/layer.h"
+
+namespace cindervale::content {
+struct PlayerProgress;
+}
+
+// What skins, fish and pets are worth in a fight.
+namespace cindervale::session {
+
+/// Percentages, summed over the fish.
+int AquariumPower(const PlayerProgress& progress);
+int AquariumCriticalChanceValue(const PlayerProgress& progress);
+int AquariumCriticalValue(const PlayerProgress& progress);
+/// From 0 to 1.
+float AquariumCriticalChance(const PlayerProgress& progress);
+float AquariumCriticalDamageMultiplier(const PlayerProgress& progress);
+
+/// Both are 1 without the post-launch features.
+float FullFeatureAttackMultiplier(const PlayerProgress& progress);
+float FullFeatureIncomeMultiplier(const PlayerProgress& progress);
+
+}  // namespace cindervale::session

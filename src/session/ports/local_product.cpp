@@ -1,0 +1,31 @@
+#include "session/ports/local_product.h"
+
+#include <algorithm>
+
+namespace cindervale::session {
+namespace {
+
+template <class Key>
+const LocalProductDefinition* FindBy(Key LocalProductDefinition::*member, Key key) {
+  const auto found = std::ranges::find(LocalProductCatalog, key, member);
+  return found == LocalProductCatalog.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+std::span<const std::string_view> EnumNames(LocalProductId) {
+  static constexpr std::string_view Names[] = {"MineTicketPack",    "AutoUpgradePack", "AutoGemNoAdsPack",
+                                               "PermanentBuffPack", "SeasonVipPass",   "GemPackSmall",
+                                               "GemPackLarge"};
+  return Names;
+}
+
+const LocalProductDefinition* FindLocalProduct(LocalProductId productId) {
+  return FindBy(&LocalProductDefinition::Product, productId);
+}
+
+const LocalProductDefinition* FindLocalProduct(std::string_view stableId) {
+  return FindBy(&LocalProductDefinition::StableId, stableId);
+}
+
+}  // namespace cindervale::session
