@@ -1,5 +1,9 @@
 #include "app/load_plan.h"
 
+#include "content/content_statics.h"
+#include "content/developer_ui_policy.h"
+#include "content/feature_scope.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 
 namespace cindervale::app {
@@ -8,15 +12,37 @@ namespace {
 constexpr const char* FirstScene = "Scenes/Main";
 constexpr const char* AuthoredCanvas = "Canvas";
 
+/// Keeps the developers' switches on for as long as the runtime lives.
+struct HeldSwitches : Component {
+  explicit HeldSwitches(const GameSwitches& switches) {
+    if (switches.postLaunch) held.push_back(content::SoftLaunchFeatureScope::EnablePostLaunchForTests());
+    if (switches.cheats) held.push_back(content::DeveloperUiPolicy::EnableCheatsForTests());
+  }
+
+  std::vector<content::ScopedSwitch> held;
+};
+
+/// A desktop has no notch, but the screen can be tried with one.
+void ApplyDisplaySettings() {
+  Resources::ReadJson("Display",
+                      [](const JsonReader& json) { Fields()("safeArea", Screen::Current().safeFraction).Read(json); });
+}
+
 void RegisterComponentTypes() {}
 
 LoadPlan::Hooks ResetHooks() {
   return {
       RegisterComponentTypes,
+      content::ResetContentStatics,
   };
 }
 
-LoadPlan::Hooks BeforeSceneHooks(const GameSwitches& /*switches*/) { return {}; }
+LoadPlan::Hooks BeforeSceneHooks(const GameSwitches& switches) {
+  return {
+      [switches] { Scene::Backstage().CreateChild("Switches").Add<HeldSwitches>(switches); },
+      ApplyDisplaySettings,
+  };
+}
 
 LoadPlan::Hooks AfterSceneHooks() { return {}; }
 

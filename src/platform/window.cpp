@@ -61,7 +61,7 @@ struct Window::Video {
   SDL_GLContext context = nullptr;
 };
 
-Picture Picture::Within(int surfaceWidth, int surfaceHeight) {
+PixelRect PictureWithin(int surfaceWidth, int surfaceHeight) {
   const int width = std::clamp((surfaceHeight * 9 + 8) / 16, 1, std::max(surfaceWidth, 1));
   return {(surfaceWidth - width) / 2, 0, width, std::max(surfaceHeight, 1)};
 }
@@ -112,16 +112,16 @@ void Window::Pump(Runtime& runtime) {
   }
   FollowApplication();
 
-  const Picture picture = CurrentPicture();
+  const PixelRect picture = CurrentPicture();
   Screen::Current().width = picture.width;
   Screen::Current().height = picture.height;
 }
 
 void Window::Present() { SDL_GL_SwapWindow(_video->window); }
 
-Picture Window::CurrentPicture() const {
+PixelRect Window::CurrentPicture() const {
   const Vec2 surface = SurfaceSize();
-  return Picture::Within(static_cast<int>(surface.x), static_cast<int>(surface.y));
+  return PictureWithin(static_cast<int>(surface.x), static_cast<int>(surface.y));
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event, Runtime& runtime) {
@@ -211,11 +211,11 @@ Vec2 Window::SurfaceSize() const {
 
 Vec2 Window::ToPicture(const Vec2& windowPoint) const {
   const Vec2 pixel = windowPoint * SurfaceSize() / WindowSize();
-  return {pixel.x - CurrentPicture().left, SurfaceSize().y - pixel.y};
+  return {pixel.x - CurrentPicture().x, SurfaceSize().y - pixel.y};
 }
 
 Vec2 Window::ToWindow(const Vec2& picturePoint) const {
-  const Vec2 pixel(picturePoint.x + CurrentPicture().left, SurfaceSize().y - picturePoint.y);
+  const Vec2 pixel(picturePoint.x + CurrentPicture().x, SurfaceSize().y - picturePoint.y);
   return pixel * WindowSize() / SurfaceSize();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/texture.h"
 #include "engine/runtime.h"
 #include "platform/layer.h"
 
@@ -12,16 +13,8 @@ union SDL_Event;
 
 namespace cindervale::platform {
 
-/// The part of a surface that the game draws on, in pixels from the surface's bottom left.
-struct Picture {
-  int left = 0;
-  int bottom = 0;
-  int width = 0;
-  int height = 0;
-
-  /// The whole surface if it is 9:16 or taller, else a 9:16 strip in its middle.
-  static Picture Within(int surfaceWidth, int surfaceHeight);
-};
+/// The part of a surface that the game draws on: all of it if it is 9:16 or taller, else a 9:16 strip in its middle.
+PixelRect PictureWithin(int surfaceWidth, int surfaceHeight);
 
 struct WindowSettings {
   std::string title;
@@ -45,7 +38,7 @@ class Window {
   void Pump(Runtime& runtime);
   void Present();
 
-  Picture CurrentPicture() const;
+  PixelRect CurrentPicture() const;
   bool IsMinimised() const { return _minimised; }
 
   /// Shows a message box where there is a screen. Needs no window.
