@@ -1,10 +1,14 @@
 #include "app/load_plan.h"
 
+#include "backend/qorvex_leaderboard_backend.h"
+#include "backend/qx.h"
 #include "content/content_statics.h"
 #include "content/developer_ui_policy.h"
 #include "content/feature_scope.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
+#include "platform/backend/desktop_backend_services.h"
+#include "session/ports/online_leaderboard_service.h"
 
 namespace cindervale::app {
 namespace {
@@ -34,6 +38,8 @@ LoadPlan::Hooks ResetHooks() {
   return {
       RegisterComponentTypes,
       content::ResetContentStatics,
+      session::OnlineLeaderboardService::ResetFactory,
+      backend::QX::Reset,
   };
 }
 
@@ -41,6 +47,8 @@ LoadPlan::Hooks BeforeSceneHooks(const GameSwitches& switches) {
   return {
       [switches] { Scene::Backstage().CreateChild("Switches").Add<HeldSwitches>(switches); },
       ApplyDisplaySettings,
+      platform::InstallDesktopBackendServices,
+      backend::QorvexLeaderboardBackend::Register,
   };
 }
 
