@@ -1,5 +1,7 @@
 #include "backend/qorvex_leaderboard_backend.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/client/calls.h"
 #include "backend/qorvex_config.h"
 #include "backend/shared/name_validator.h"

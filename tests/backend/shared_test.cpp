@@ -1,6 +1,7 @@
 #include <limits>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "backend/shared/api_user.h"
 #include "backend/shared/banned_word_filter.h"

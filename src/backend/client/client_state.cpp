@@ -1,5 +1,7 @@
 #include "backend/client/client_state.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/client/payloads.h"
 #include "backend/services/backend_services.h"
 #include "backend/shared/banned_word_filter.h"
@@ -99,6 +101,8 @@ QXError Report(const QXError& error, const Json& detail) {
   if (const auto hook = QX::OnError) Guarded([&] { hook(error, detail); });
   return error;
 }
+
+QXError Report(const QXError& error) { return Report(error, nullptr); }
 
 void QX::Reset() {
   State() = {};

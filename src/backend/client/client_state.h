@@ -44,6 +44,7 @@ void AdoptSession(const QXSignInResult& session);
 void OnRemoteResult(const RemoteResponse<>& reply);
 
 /// Tells `QX::OnError`, and gives the error back for returning.
-QXError Report(const QXError& error, const Json& detail = nullptr);
+QXError Report(const QXError& error, const Json& detail);
+QXError Report(const QXError& error);
 
 }  // namespace cindervale::backend

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "backend/client/calls.h"
 #include "backend/client/client_state.h"
 #include "backend/client/redactor.h"
@@ -45,9 +47,10 @@ Outcome Conclude(const HttpResponse& response, detail::ResponseReader read, cons
     OnRemoteResult(reply);
     return {reply.Result, QXErrors::None};
   }
-  Log::Error(Format("Error : {0} {1}", reply.Code, redactor.Value(reply.Message)));
+  const Json message = reply.Message ? *reply.Message : Json();
+  Log::Error(Format("Error : {0} {1}", reply.Code, redactor.Value(message)));
   const bool alreadyReported = isErrorPage && statusError != QXErrors::None;
-  if (!alreadyReported) Report(reply.Code, reply.Message);
+  if (!alreadyReported) Report(reply.Code, message);
   return {reply.Result, reply.Code};
 }
 

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "backend/client/calls.h"
 #include "backend/client/client_state.h"
 #include "backend/services/backend_services.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "backend/shared/qx_error.h"
@@ -18,8 +19,8 @@ struct RemoteResponse<void> {
   /// The player's records, when the call changed or refreshed them.
   std::optional<UserData> User;
   std::optional<GuildData> Guild;
-  /// A detail of a failure; any JSON value.
-  Json Message;
+  /// A detail of a failure; any JSON value, or none.
+  std::shared_ptr<const Json> Message;
 
   static void Describe(auto& self, auto visit) {
     visit("Code", self.Code);

@@ -1,5 +1,7 @@
 #include "backend/shared/wire.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/unicode.h"
 
 namespace cindervale::backend {
@@ -31,5 +33,9 @@ void ReadWire(const JsonReader& json, TableTexts& value) {
 }
 
 void ReadWire(const JsonReader& json, Json& value) { value = json.Value(); }
+
+void ReadWire(const JsonReader& json, std::shared_ptr<const Json>& value) {
+  value = std::make_shared<const Json>(json.Value());
+}
 
 }  // namespace cindervale::backend

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <concepts>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "backend/layer.h"
 #include "backend/shared/table_texts.h"
@@ -38,6 +37,7 @@ void ReadWire(const JsonReader& json, std::string& value);
 void ReadWire(const JsonReader& json, Instant& value);
 void ReadWire(const JsonReader& json, TableTexts& value);
 void ReadWire(const JsonReader& json, Json& value);
+void ReadWire(const JsonReader& json, std::shared_ptr<const Json>& value);
 template <WireRecord T>
 void ReadWire(const JsonReader& json, T& record);
 
@@ -68,18 +68,19 @@ T FromWire(const Json& json) {
   return value;
 }
 
-template <class T>
-Json ToWire(const T& value) {
+/// `Document` is a parameter only so that this header can do without the JSON library; callers include it.
+template <class T, class Document = Json>
+Document ToWire(const T& value) {
   if constexpr (WireRecord<T>) {
-    Json object = Json::object();
+    Document object = Document::object();
     T::Describe(value, [&object](const char* name, const auto& member) { object[name] = ToWire(member); });
     return object;
   } else if constexpr (requires { value.has_value(); }) {
-    return value ? ToWire(*value) : Json();
+    return value ? ToWire(*value) : Document();
   } else if constexpr (std::same_as<T, Instant>) {
     return value.ToString();
   } else if constexpr (requires { requires WireRecord<typename T::value_type>; }) {
-    Json list = Json::array();
+    Document list = Document::array();
     for (const auto& item : value) list.push_back(ToWire(item));
     return list;
   } else {
