@@ -45,7 +45,8 @@ def strike(rng, material, frequency, ring=1.0):
 
 def burst(rng, frequency, q, decay, attack=0.0003):
     seconds = attack * 3 + decay * 7
-    return filtered(noise(rng, seconds), bandpass(frequency, q), lowpass(frequency * 3)) * struck(clock(seconds), decay, attack)
+    band = filtered(noise(rng, seconds), bandpass(frequency, q), lowpass(frequency * 3))
+    return band * struck(clock(seconds), decay, attack)
 
 
 def thump(start, end, decay, drive=1.5):
@@ -86,7 +87,8 @@ def blast(rng, start, end, decay, roughness=0.4):
     t = clock(seconds)
     cutoff = glide(t, start, end, decay * 0.6)
     roar = dsp.swept(noise(rng, seconds), cutoff, 0.9) / cutoff**0.35
-    return filtered(roar * struck(t, decay) * (1 + roughness * dsp.wander(rng, seconds, 70)), highpass(55), lowpass(7000))
+    rolling = roar * struck(t, decay) * (1 + roughness * dsp.wander(rng, seconds, 70))
+    return filtered(rolling, highpass(55), lowpass(7000))
 
 
 def scatter(rng, material, count, seconds, low, high, ring=1.0):

@@ -116,7 +116,8 @@ def tuba(note, seconds):
 
 def accordion(note, seconds):
     """Three reeds a note, tuned apart so that they shimmer."""
-    reeds = sum(level * _blown(note, seconds, lambda n: (1 if n % 2 else 0.65) / n, 0.014, 0.018, bite=0.04, cents=cents)
+    reeds = sum(level * _blown(note, seconds, lambda n: (1 if n % 2 else 0.65) / n, 0.014, 0.018, bite=0.04,
+                               cents=cents)
                 for cents, level in ((0, 1), (11, 0.5), (-9, 0.4)))
     return filtered(reeds, resonance(1300, 1.2, 3), lowpass(3600))
 
@@ -134,7 +135,8 @@ def pulse_lead(note, seconds):
 
 def square_pluck(note, seconds):
     frequency, t = hertz(note), clock(seconds + 0.15)
-    tone = sum(np.sin(TAU * frequency * n * t) / n * struck(t, 0.13 / n**0.6) for n in _partials(frequency, 13) if n % 2)
+    tone = sum(np.sin(TAU * frequency * n * t) / n * struck(t, 0.13 / n**0.6)
+               for n in _partials(frequency, 13) if n % 2)
     return tone * held(t, seconds, 0.001, 0.03)
 
 

@@ -73,7 +73,8 @@ def _figure(chords, pattern, length, pitches):
         for match in re.finditer(r"[^.-]-*", pattern):
             step = bar + match.start() * slot
             force = 1.0 if match.start() * slot % 2 == 0 else 0.8
-            notes += [Note(step, length or len(match[0]) * slot, each, force) for each in pitches(match[0][0], int(step))]
+            notes += [Note(step, length or len(match[0]) * slot, each, force)
+                      for each in pitches(match[0][0], int(step))]
     return notes
 
 

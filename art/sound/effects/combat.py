@@ -39,7 +39,8 @@ def launcher(rng, tube, hiss):
     """The hollow note of a pipe closed at one end, and the rocket leaving it."""
     pipe = [(0, 0.9 / n**0.5, burst(rng, tube * n, 14, 0.05 / n**0.5)) for n in (1, 3, 5)]
     return _report((0, 0.5, thump(tube * 1.3, 70, 0.04, 2)), *pipe, (0, 0.6, bubble(tube, 0.03, 0.7)),
-                   (0, 0.4, burst(rng, 1200, 0.7, 0.008)), (0.02, 0.26, whoosh(rng, 0.32, [700, hiss, 900], 1.6, 0.2, 0.5)))
+                   (0, 0.4, burst(rng, 1200, 0.7, 0.008)),
+                   (0.02, 0.26, whoosh(rng, 0.32, [700, hiss, 900], 1.6, 0.2, 0.5)))
 
 
 def casing(rng, frequency, gap, hops):
@@ -75,7 +76,8 @@ def explosion(rng, body, decay, debris):
 
 
 def boss_explosion(rng):
-    after = [(start, gain, blast(rng, 2600, 260, 0.13, 0.7)) for start, gain in ((0.19, 0.6), (0.41, 0.45), (0.6, 0.25))]
+    after = [(start, gain, blast(rng, 2600, 260, 0.13, 0.7))
+             for start, gain in ((0.19, 0.6), (0.41, 0.45), (0.6, 0.25))]
     return _report((0, 0.5, thump(150, 50, 0.25, 2.5)), (0, 1, blast(rng, 4000, 170, 0.33, 0.6)), *after,
                    (0.05, 0.3, grit(rng, 1.5, 220, 1300)), (0.5, 0.08, scatter(rng, STONE, 14, 1, 500, 1400)), room=1.2)
 
@@ -120,7 +122,8 @@ CLIPS = {
     **variants("impactTin_medium_{:03}", casing,
                [(1900, 0.07, 3), (2150, 0.055, 4), (1750, 0.085, 3), (2350, 0.06, 2), (2020, 0.1, 4)]),
     **variants("impactSoft_medium_{:03}", soft_hit, [(190, 900), (225, 1150), (170, 760), (250, 1000), (205, 1350)]),
-    **variants("impactPunch_medium_{:03}", critical_hit, [(150, 1568), (172, 1760), (135, 1319), (190, 1976), (160, 1480)]),
+    **variants("impactPunch_medium_{:03}", critical_hit,
+               [(150, 1568), (172, 1760), (135, 1319), (190, 1976), (160, 1480)]),
     **variants("impactSoft_heavy_{:03}", pop,
                [(115, 340, 0.06), (130, 420, 0.075), (100, 300, 0.09), (142, 480, 0.055), (122, 380, 0.1)]),
     **variants("impactPunch_heavy_{:03}", heavy_punch, [(78, 700), (88, 880), (70, 600), (96, 780), (83, 1020)]),

@@ -6,15 +6,18 @@ from sound.foley import PLANK, STONE, burst, grit, scatter, strike, thump, whoos
 
 
 def grass(rng, size):
-    return layer((0, 1, grit(rng, 0.15, 2200, 3000 * size)), (0, 0.45, whoosh(rng, 0.13, [1400, 3200 * size], 0.8, 0.2, 0.6)))
+    return layer((0, 1, grit(rng, 0.15, 2200, 3000 * size)),
+                 (0, 0.45, whoosh(rng, 0.13, [1400, 3200 * size], 0.8, 0.2, 0.6)))
 
 
 def sand(rng, size):
-    return layer((0, 1, whoosh(rng, 0.17, [1500 * size, 700], 0.7, 0.15, 0.4)), (0, 0.5, grit(rng, 0.19, 7000, 2200 * size)))
+    return layer((0, 1, whoosh(rng, 0.17, [1500 * size, 700], 0.7, 0.15, 0.4)),
+                 (0, 0.5, grit(rng, 0.19, 7000, 2200 * size)))
 
 
 def snow(rng, size):
-    return layer((0, 1, grit(rng, 0.17, 900, 1050 * size, 7, 0.35)), (0, 0.5, grit(rng, 0.15, 2500, 2500 * size, peak=0.3)))
+    return layer((0, 1, grit(rng, 0.17, 900, 1050 * size, 7, 0.35)),
+                 (0, 0.5, grit(rng, 0.15, 2500, 2500 * size, peak=0.3)))
 
 
 def flagstone(rng, size):

@@ -24,7 +24,8 @@ def panel(rng, press, settle, gap):
 
 
 def knocks(rng, material, first, second, gap):
-    return in_room(layer((0, 1, strike(rng, material, first)), (gap, 0.9, strike(rng, material, second, 1.2))), 0.2, 0.1)
+    pair = layer((0, 1, strike(rng, material, first)), (gap, 0.9, strike(rng, material, second, 1.2)))
+    return in_room(pair, 0.2, 0.1)
 
 
 def tick(rng, frequency):
@@ -36,8 +37,8 @@ def hover(rng, frequency):
 
 
 def gem(rng, frequency, answer, gap):
-    return in_room(layer((0, 1, strike(rng, GLASS, frequency, 0.7)), (gap, 0.7, strike(rng, GLASS, frequency * answer))),
-                   0.5, 0.2)
+    pair = layer((0, 1, strike(rng, GLASS, frequency, 0.7)), (gap, 0.7, strike(rng, GLASS, frequency * answer)))
+    return in_room(pair, 0.5, 0.2)
 
 
 def smith(rng, frequency, gap):
@@ -86,7 +87,8 @@ def cloth(rng, path, folds):
 
 def action(rng, strokes):
     """A gun's parts sliding home: (moment, gain, pitch) of each stop."""
-    stops = [(moment, gain, layer((0, 1, strike(rng, LATCH, frequency)), (0, 0.6, thump(frequency / 3, frequency / 6, 0.014))))
+    stops = [(moment, gain, layer((0, 1, strike(rng, LATCH, frequency)),
+                                  (0, 0.6, thump(frequency / 3, frequency / 6, 0.014))))
              for moment, gain, frequency in strokes]
     return in_room(layer(*stops, (0.01, 0.2, whoosh(rng, strokes[-1][0], [1500, 2800], 4, 0.6, 0.8))), 0.2, 0.1)
 
@@ -132,7 +134,8 @@ CLIPS = {
     **variants("impactPlank_medium_{:03}", knocks, [(PLANK, 520, 520, 0.085), (PLANK, 580, 570, 0.07)]),
     **variants("impactWood_light_{:03}", tick, [(720,), (640,)]),
     **variants("impactGlass_light_{:03}", gem, [(1397, 1.5, 0.05), (1568, 4 / 3, 0.04), (1760, 1.25, 0.06)]),
-    **variants("impactMetal_light_{:03}", smith, [(860, 0.055), (1022, 0.045), (1147, 0.065), (940, 0.03), (765, 0.09)]),
+    **variants("impactMetal_light_{:03}", smith,
+               [(860, 0.055), (1022, 0.045), (1147, 0.065), (940, 0.03), (765, 0.09)]),
     **variants("bookFlip{}", page, [(0.2, 3000), (0.27, 2400)], first=1),
     "bookClose": book_shut,
     **variants("card-place-{}", card, [(0.035, 2800, 330), (0.05, 2300, 290), (0.025, 3200, 370), (0.06, 2600, 260)],

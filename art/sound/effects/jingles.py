@@ -43,8 +43,8 @@ def fanfare(rng):
     step = 0.11
     horns = "Eb4+G4+Bb4:1 r Eb4+G4+Bb4 F4+A4+C5 r F4+A4+C5 G4+B4+D5+G5:7"
     timpani = [(at * step, 0.6, drums.tom(frequency, 2.5)(rng)) for at, frequency in ((0, 78), (3, 87), (6, 98))]
-    return in_room(layer(*_voice(brass, horns, step, 1), *_voice(steel_drum, "r:6 G5:1 B5 D6 G6:4", step, 0.4), *timpani,
-                         (6 * step, 0.25, drums.crash(rng))), 1.2, 0.3)
+    return in_room(layer(*_voice(brass, horns, step, 1), *_voice(steel_drum, "r:6 G5:1 B5 D6 G6:4", step, 0.4),
+                         *timpani, (6 * step, 0.25, drums.crash(rng))), 1.2, 0.3)
 
 
 CLIPS = {
@@ -53,12 +53,14 @@ CLIPS = {
     "jingles-pizzicato_07": clip(plucked, 0.11, "B4:1 A4 E5:2"),  # tutorial
     "jingles-pizzicato_08": clip(plucked, 0.09, "B4:1 D5 r B4 E5 D5 G5:3", "G3:3 C4 G3+B3", "r:6 B6:3"),  # new pet
     "jingles-pizzicato_09": clip(plucked, 0.05, "G4:1 A4 B4 D5 E5 G5 A5 B5+D6:5", "G3:7 G4", "r:7 D7:4"),  # buff
-    "jingles-pizzicato_10": clip(plucked, 0.1, "G5:1 E5 C5 A5 F#5 D5 B4+G5:4", "C4:3 D4 G3", "r:6 G6:1 D7"),  # mine done
+    "jingles-pizzicato_10": clip(plucked, 0.1, "G5:1 E5 C5 A5 F#5 D5 B4+G5:4", "C4:3 D4 G3", "r:6 G6:1 D7"),  # mine
     "jingles-pizzicato_11": clip(plucked, 0.08, "E5:1 G5 B5:2 A5:1 B5+D6:4", "C4:2 D4:3 G3", "r:5 B6:1 D7"),  # new skin
     "jingles-pizzicato_14": clip(plucked, 0.09, "A4:1 A4 E5:2 A4:1 A4 E5+A5:4", "A2:2 A3 G3 A2+A3"),  # challenge begins
     "jingles-pizzicato_15": clip(plucked, 0.08, "D5:1 B4+G5:3"),  # confirm
-    "jingles-steel_00": clip(steel, 0.105, "D5:1 B4 D5 G5:2 E5:1 F#5 A5 B4+D5+G5:6", "G3:3 C4:3 D4:2 G3:6", "r:8 G6", 8),
-    "jingles-steel_02": clip(steel, 0.09, "B4:1 D5 G5 B5:2 A5:1 D5+G5+B5:6", "G3:3 D4 G3:6", "r:6 G6:1 B6 D7"),  # bought
+    "jingles-steel_00": clip(steel, 0.105, "D5:1 B4 D5 G5:2 E5:1 F#5 A5 B4+D5+G5:6", "G3:3 C4:3 D4:2 G3:6",
+                             "r:8 G6", 8),  # stage cleared
+    "jingles-steel_02": clip(steel, 0.09, "B4:1 D5 G5 B5:2 A5:1 D5+G5+B5:6", "G3:3 D4 G3:6",
+                             "r:6 G6:1 B6 D7"),  # purchase
     "jingles-steel_03": clip(steel, 0.085, "G4:1 B4 D5 B4+G5:5", "r:3 G3:5", "r:3 D7"),  # a good draw
     "jingles-steel_04": clip(steel, 0.1, "C5+E5:1 C5+E5 r D5+F#5 D5+F#5 A5 D5+G5+B5:6", "C4:3 D4 G3:6", "r:6 B6", 6),
     "jingles-steel_05": clip(steel, 0.07, "G4:1 B4 D5 G5 A4 C5 E5 A5 D5 F#5 A5 C6 G5+B5:1 D6 G5+B5 D6 G5+B5+D6:8",
