@@ -38,7 +38,7 @@ struct TargetLock {
 /// What more than one combat feature writes or watches.
 struct CombatState {
   TargetLock lock;
-  /// Whether a fire routine is running, by equipment slot.
+  /// Whether a shot is waiting for its gun to turn, by equipment slot.
   PerSlot<bool> weaponShotPending{};
   double attackCameraYaw = 0;
 };

@@ -16,6 +16,8 @@ inline constexpr double EngagementRangeSlack = 0.75;
 /// How far behind the player an enemy can still be shot.
 inline constexpr double EngagementNearEdge = 0.5;
 
+Vec3 PositionOf(const EnemyActor& enemy);
+
 /// The stretch of road that the guns reach, both ends included.
 struct EngagementWindow {
   double playerDepth;
@@ -30,6 +32,8 @@ struct EngagementWindow {
 /// Present, targetable and still one of the round's enemies.
 bool IsLiveTarget(const SessionState& state, const EnemyActor* enemy);
 
+/// A round is running and the player is not walking: the only time the guns work.
+bool IsStandingToFight(const SessionState& state);
 /// The player walks, or is about to walk, toward a wave.
 bool IsForwardApproachActiveOrPending(const SessionState& state);
 

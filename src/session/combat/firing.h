@@ -16,19 +16,24 @@ class WeaponMotion;
 struct SessionState;
 struct ShotDamage;
 
-/// The fire cycle of the three equipment slots: cooldown, magazine and reload, and for each shot a short routine that
-/// turns the gun onto its target before it fires.
+/// The fire cycle of the three equipment slots: cooldown, magazine and reload, and for each shot the short wait in
+/// which the gun turns onto its target. Stopping the session's routines drops the shots that are waiting.
 class Firing {
  public:
   Firing(SessionState& state, CombatState& combat, const TargetSelector& targets, ManualAim& manualAim,
          WeaponMotion& motion, const ShotLauncher& launcher)
-      : _state(state), _combat(combat), _targets(targets), _manualAim(manualAim), _motion(motion), _launcher(launcher) {}
+      : _state(state),
+        _combat(combat),
+        _targets(targets),
+        _manualAim(manualAim),
+        _motion(motion),
+        _launcher(launcher) {}
 
   /// `delta` is the round's step time. A slot's timers stand still while it has nothing to shoot at.
   void UpdateFiring(double delta);
-  /// Starts the slot's fire routine on the session component, unless one is running.
+  /// Asks for a shot, which leaves as soon as the gun is on target. Nothing while the slot's last one is waiting.
   void FireWeapon(int slot, const WeaponDefinition& weapon, int upgradeLevel);
-  /// Frees slots whose routines were stopped from outside, and drops the target lock.
+  /// Frees the slots of shots that were dropped, and drops the target lock.
   void CancelPendingWeaponShots();
   /// Every slot starts afresh with a full magazine at its next update.
   void ResetWeaponRuntimeState() { _cycles = {}; }
@@ -49,6 +54,7 @@ class Firing {
     int slot;
     int weaponId;
     int upgradeLevel;
+    std::int64_t requestFrame;
     int visualSlot = NoSlot;
     Handle<EnemyActor> primary{};
     /// Set for a shot at a point that the player holds or has tapped.
@@ -57,12 +63,12 @@ class Firing {
     const WeaponDefinition& Weapon() const;
   };
 
-  enum class Step : int { ChooseAgain, Wait, Fired, GiveUp };
+  enum class Step : int { Choose, Aim, Wait, Fired, GiveUp };
 
-  bool CanFire() const;
   void UpdateSlot(int slot, double delta);
-  Routine FireWeaponAfterAim(Shot shot);
-  bool ChooseTarget(Shot& shot);
+  Routine AdvanceWaitingShots();
+  bool FireWeaponAfterAim(Shot& shot, Step step);
+  Step ChooseTarget(Shot& shot);
   void TurnToward(Shot& shot, const Vec3& point, bool immediate);
   Step StepManualShot(Shot& shot);
   Step StepAutomaticShot(Shot& shot);
@@ -80,6 +86,9 @@ class Firing {
   const ShotLauncher& _launcher;
 
   PerSlot<Cycle> _cycles{};
+  /// One routine serves them all, so that a shot allocates nothing.
+  std::vector<Shot> _waitingShots;
+  RoutineId _waitingShotsRoutine;
   PerSlot<TargetList> _shotTargetCandidateBuffers;
   PerSlot<TargetList> _shotHitTargetBuffers;
 };

@@ -41,7 +41,8 @@ class ManualPointers {
   void CollectMouse(const Pointer* mouse);
   void Admit(const Pointer& pointer, bool retarget);
   void Release(int pointerId);
-  int AssignManualPointerSlot(const Pointer& pointer);
+  void Forget(int pointerId);
+  void AssignManualPointerSlot(const Pointer& pointer);
 
   std::vector<ManualPointer> _manualPointers;
   std::vector<int> _released;

@@ -41,7 +41,6 @@ class TargetSelector {
  private:
   EnemyActor* LockedTarget() const;
   double AttackCameraTurnBetween(double referenceYaw, const Vec3& aimPoint) const;
-  double ResolveAutomaticTargetReferenceYaw() const;
   double ResolveAutomaticTargetReferenceX(double targetDepth) const;
   double ShallowestDepthOf(const std::vector<int>& indices) const;
   void ChoosePriorityTargets() const;

@@ -63,7 +63,7 @@ class FirstPersonRig {
   /// Shows the equipped weapons and the selected skin. All aiming starts over.
   void RefreshWeaponModels();
 
-  /// `NoSlot` for an empty or unknown equipment slot.
+  /// `NoSlot` for an equipment slot that shows no gun.
   int VisualSlotOf(int equipmentSlot) const;
   PerSlot<WeaponMount>& Mounts() { return _mounts; }
   const PerSlot<WeaponMount>& Mounts() const { return _mounts; }
@@ -82,7 +82,6 @@ class FirstPersonRig {
   Parts FindAuthoredParts(int visualSlot) const;
   Node& PrepareAnchor(int visualSlot, const Parts& parts) const;
   void RefreshSlot(int visualSlot, const WeaponSave* weapon);
-  void RegisterWeaponPresentation(WeaponMount& mount);
   void ApplyAuthoredHandPalette() const;
 
   const SessionState& _state;
