@@ -51,7 +51,7 @@ struct DrawList {
   ShaderValues values;
   std::vector<DrawInstance> instances;
 
-  std::vector<MeshDraw> shadowCasters;
+  std::vector<SceneDraw> shadowCasters;
   /// The transform of a canvas batch leads to clip space here and in `overlay`.
   std::vector<SceneDraw> scene;
   std::vector<CanvasBatch> overlay;

@@ -22,6 +22,8 @@ class Material {
   std::shared_ptr<Material> Copy(std::string name) const;
 
   const std::string& Name() const { return _name; }
+  /// Rises in the order in which materials are made.
+  int Serial() const { return _serial; }
   const std::shared_ptr<Shader>& GetShader() const { return _shader; }
   /// Takes the new shader's state and defaults, keeping the values of the properties that both have.
   void SetShader(std::shared_ptr<Shader> shader);
@@ -51,6 +53,7 @@ class Material {
   PropertyId MainColorId() const;
 
   std::string _name;
+  int _serial;
   std::shared_ptr<Shader> _shader;
   RenderState _state;
   ShaderValues _values;

@@ -12,6 +12,7 @@
 namespace cindervale::engine {
 
 class DrawListBuilder;
+struct Surface;
 
 /// A component that is drawn while it is active and enabled. Renderers of equal mesh, material and texture share a
 /// draw without being asked to.
@@ -47,6 +48,8 @@ class Renderer : public Component {
 
  protected:
   virtual Bounds ContentBounds() const = 0;
+  /// The mesh with the settings of this renderer.
+  Surface SurfaceOf(const Mesh& mesh) const;
 
  private:
   void OnEnable() final;

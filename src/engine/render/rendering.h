@@ -47,6 +47,7 @@ class Rendering {
  private:
   friend class Runtime;
 
+  /// Also registers the drawing components and the model importer.
   static void Reset();
   static void RunFrame();
 };
