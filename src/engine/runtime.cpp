@@ -9,6 +9,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/update_schedule.h"
 
@@ -25,6 +26,7 @@ Runtime::Runtime(RuntimeSettings settings) {
   Application::Current() = std::move(settings.application);
   Screen::Current() = settings.screen;
   Time::Reset();
+  Rendering::Reset();
   InputFeed::Reset();
   MainThread::Reset();
 
@@ -45,6 +47,7 @@ Runtime::~Runtime() {
   TaskScheduler::AbandonAll();
   RoutineScheduler::Clear();
   UpdateSchedule::Clear();
+  Rendering::Reset();
   MainThread::Reset();
   Preferences::Flush();
   Preferences::Close();
@@ -68,6 +71,7 @@ void Runtime::Step(double seconds) {
   RoutineScheduler::ResumeDue();
   TaskScheduler::PollWaits();
   UpdateSchedule::LateUpdate();
+  Rendering::RunFrame();
   Scene::DestroyDoomed();
 }
 

@@ -39,14 +39,18 @@ Vec3 Camera::WorldToViewport(const Vec3& point) const {
   return {Vec2(seen) / (HalfExtents() * seen.z) * 0.5 + 0.5, seen.z};
 }
 
-Vec3 Camera::WorldToScreen(const Vec3& point) const { return WorldToViewport(point) * Vec3(Screen::Current().Size(), 1); }
+Vec3 Camera::WorldToScreen(const Vec3& point) const {
+  return WorldToViewport(point) * Vec3(Screen::Current().Size(), 1);
+}
 
 Vec3 Camera::ViewportToWorld(const Vec3& point) const {
   const Vec3 seen = Vec3((Vec2(point) * 2.0 - 1.0) * HalfExtents(), 1) * point.z;
   return GetNode().Position() + GetNode().Rotation() * seen;
 }
 
-Vec3 Camera::ScreenToWorld(const Vec3& point) const { return ViewportToWorld(point / Vec3(Screen::Current().Size(), 1)); }
+Vec3 Camera::ScreenToWorld(const Vec3& point) const {
+  return ViewportToWorld(point / Vec3(Screen::Current().Size(), 1));
+}
 
 Ray Camera::ScreenToRay(const Vec2& point) const {
   const Vec3 atUnitDepth = ScreenToWorld({point, 1}) - GetNode().Position();

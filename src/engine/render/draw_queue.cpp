@@ -38,7 +38,8 @@ void DrawQueue::Add(const MeshLook& look, const DrawInstance& instance, double d
 
 void DrawQueue::Add(const CanvasBatch& batch, double depth, int sortingOrder) {
   if (std::isnan(depth)) return;
-  _items.push_back({true, sortingOrder, RenderQueue::Transparent, {}, -depth, static_cast<int>(_batches.size()), NoGroup});
+  _items.push_back(
+      {true, sortingOrder, RenderQueue::Transparent, {}, -depth, static_cast<int>(_batches.size()), NoGroup});
   _batches.push_back(batch);
 }
 

@@ -16,7 +16,9 @@ Light* Light::Sun() {
   return active.empty() ? nullptr : active.front();
 }
 
-void Light::Describe(Fields& fields) { fields("color", color)("intensity", intensity)("shadowStrength", shadowStrength); }
+void Light::Describe(Fields& fields) {
+  fields("color", color)("intensity", intensity)("shadowStrength", shadowStrength);
+}
 
 void Light::OnEnable() { active.push_back(this); }
 

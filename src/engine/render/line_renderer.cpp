@@ -17,7 +17,8 @@ void LineRenderer::Submit(DrawListBuilder& builder) {
   };
 
   if (!_ribbon) _ribbon = Mesh::Quad("Line", {});
-  _ribbon->SetVertices(std::array{corner(start, {0, 0}), corner(start, {0, 1}), corner(end, {1, 1}), corner(end, {1, 0})});
+  _ribbon->SetVertices(
+      std::array{corner(start, {0, 0}), corner(start, {0, 1}), corner(end, {1, 1}), corner(end, {1, 0})});
   builder.Add(SurfaceOf(*_ribbon), Compose(start.position, NoRotation, Vec3{1}), _ribbon->LocalBounds());
 }
 

@@ -34,7 +34,8 @@ struct FolderNotes {
     auto folder = std::make_shared<FolderNotes>();
     Resources::ReadJson(path, [&](const JsonReader& json) {
       if (const auto defaults = json.Find(DefaultEntry)) folder->defaults = ReadOver({}, *defaults);
-      for (const auto& [stem, entry] : json.Members()) folder->pictures.emplace(stem, ReadOver(folder->defaults, entry));
+      for (const auto& [stem, entry] : json.Members())
+        folder->pictures.emplace(stem, ReadOver(folder->defaults, entry));
     });
     return folder;
   }

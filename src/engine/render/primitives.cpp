@@ -62,17 +62,22 @@ std::shared_ptr<Mesh> Pill(std::string name, double apart) {
 
 std::shared_ptr<Mesh> Cylinder() {
   constexpr Vec2 Down{0, -1}, Out{1, 0}, Up{0, 1};
-  constexpr std::array<OutlinePoint, 6> Outline{
-      {{{0, -1}, Down}, {{Radius, -1}, Down}, {{Radius, -1}, Out}, {{Radius, 1}, Out}, {{Radius, 1}, Up}, {{0, 1}, Up}}};
+  constexpr std::array<OutlinePoint, 6> Outline{{{{0, -1}, Down},
+                                                 {{Radius, -1}, Down},
+                                                 {{Radius, -1}, Out},
+                                                 {{Radius, 1}, Out},
+                                                 {{Radius, 1}, Up},
+                                                 {{0, 1}, Up}}};
   return Lathe("Cylinder", Outline);
 }
 
 std::shared_ptr<Mesh> Cube(const Mesh& quad) {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
-  for (const Quat& face : {Euler(0, 0, 0), Euler(0, 90, 0), Euler(0, 180, 0), Euler(0, 270, 0), Euler(90, 0, 0),
-                           Euler(-90, 0, 0)}) {
-    for (const std::uint32_t index : quad.Indices()) indices.push_back(static_cast<std::uint32_t>(vertices.size()) + index);
+  for (const Quat& face :
+       {Euler(0, 0, 0), Euler(0, 90, 0), Euler(0, 180, 0), Euler(0, 270, 0), Euler(90, 0, 0), Euler(-90, 0, 0)}) {
+    for (const std::uint32_t index : quad.Indices())
+      indices.push_back(static_cast<std::uint32_t>(vertices.size()) + index);
     for (const MeshVertex& corner : quad.Vertices()) {
       vertices.push_back(MeshVertex::At(face * (corner.Position() + corner.Normal() * Radius), face * corner.Normal(),
                                         {corner.uv[0], corner.uv[1]}));

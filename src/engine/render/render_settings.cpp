@@ -6,7 +6,9 @@
 
 namespace cindervale::engine {
 
-void RenderSettings::Describe(Fields& fields) { fields("skybox", skybox)("sun", sun)("shadowDistance", shadowDistance); }
+void RenderSettings::Describe(Fields& fields) {
+  fields("skybox", skybox)("sun", sun)("shadowDistance", shadowDistance);
+}
 
 RenderSettings& RenderSettings::Current() {
   static RenderSettings settings;

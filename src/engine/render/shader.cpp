@@ -33,7 +33,8 @@ void AppendFile(const std::string& folder, std::string_view name, int depth, std
   for (const auto& untrimmed : Split(*text, '\n')) {
     const std::string_view line = Trim(untrimmed);
     if (line.starts_with(IncludeOpening) && line.ends_with('"')) {
-      AppendFile(folder, line.substr(IncludeOpening.size(), line.size() - IncludeOpening.size() - 1), depth + 1, source);
+      AppendFile(folder, line.substr(IncludeOpening.size(), line.size() - IncludeOpening.size() - 1), depth + 1,
+                 source);
     } else {
       source.append(line).push_back('\n');
     }

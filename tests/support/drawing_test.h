@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/application.h"
+#include "engine/render/rendering.h"
+#include "platform/gl/gl_device.h"
+#include "platform/window.h"
+#include "support/engine_test.h"
+
+namespace cindervale::test {
+
+/// A running engine that draws every frame into memory. For the test programs that link the platform.
+class DrawingTest : public EngineTest {
+ protected:
+  explicit DrawingTest(int width = 180, int height = 320) : window({"Test", width, height, true}) {
+    engine::Screen::Current().width = width;
+    engine::Screen::Current().height = height;
+    UseDevice();
+  }
+
+  void UseDevice(std::optional<platform::GlQuality> quality = std::nullopt) {
+    engine::Rendering::SetDevice(&device.emplace(quality));
+  }
+
+  /// Runs a frame that takes no time.
+  engine::Picture Shot() {
+    Step(0);
+    return device->ReadPicture();
+  }
+
+  platform::Window window;
+  std::optional<platform::GlDevice> device;
+};
+
+}  // namespace cindervale::test
