@@ -8,7 +8,7 @@
 
 namespace cindervale::content {
 
-/// The live record and its file, for the main thread. Failures are logged and answered with false, never thrown.
+/// The live record and its file, for the main thread. Only a bad balance table throws; other failures are logged.
 /// A file that cannot be read is never replaced until its bytes have been set aside.
 class LocalSaveService {
  public:

@@ -41,7 +41,7 @@ struct StoredProductIds {
 };
 
 /// Everything the player owns or has reached. The members' names and order are the save file's format; a new one also
-/// needs its line in "save/progress_json.cpp".
+/// needs its line in "save/progress_members.h".
 ///
 /// It is a plain value: a snapshot is a copy, and a rollback is an assignment followed by `Normalize`. Texts named
 /// `...Utc` are round-trip instants and those named `...Date` are local "yyyy-MM-dd" days; "" is none.

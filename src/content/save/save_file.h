@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content/layer.h"
+
+namespace cindervale::content {
+
+/// The bytes of the save file and of the files beside it. Whatever fails, the last whole save stays on the disk.
+/// Operations throw `FileError` unless they say otherwise.
+class SaveFile {
+ public:
+  static std::string Path();
+  /// Never throws.
+  static bool Exists();
+
+  /// Without a byte-order mark.
+  static std::string Read();
+  void Write(std::string_view text);
+
+  /// Sets the file's bytes aside under a name with the reason. When that is impossible, `Write` refuses to replace
+  /// them until `MarkReadable`. Never throws.
+  void Quarantine(std::string_view reason);
+  void MarkReadable() { _mustNotOverwrite = false; }
+  /// Keeps a text that was never in the file under such a name; false if it could not.
+  static bool QuarantineText(std::string_view text, std::string_view reason);
+
+  /// The temporary file of an earlier save that never finished, if it can be read. Never throws.
+  static std::optional<std::string> ReadUnfinished();
+  /// Declares that file the only whole save: it is put in place before anything else is written.
+  void KeepUnfinished() { _temporaryIsOnlySave = true; }
+
+ private:
+  void ReplaceFile();
+
+  bool _mustNotOverwrite = false;
+  bool _temporaryIsOnlySave = false;
+};
+
+}  // namespace cindervale::content
