@@ -1,0 +1,143 @@
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "content/attendance_policy.h"
+#include "content/save/progress_json.h"
+#include "content/soft_launch_content.h"
+#include "engine/core/errors.h"
+#include "sample_save.h"
+#include "support/content_test.h"
+
+namespace cindervale::content {
+namespace {
+
+using namespace test;
+using namespace testing;
+
+using Progress = ContentTest;
+
+PlayerProgress Normalized(const std::string& members) {
+  PlayerProgress progress = ReadProgressJson("{" + members + "}").value();
+  progress.Normalize();
+  return progress;
+}
+
+TEST_F(Progress, NormalisingMigratesAndRepairs) {
+  const std::pair<const char*, const char*> storedAndExpected[] = {
+      {R"("SchemaVersion":2, "MineTickets":0, "FishFreeDraws":0)",
+       R"("SchemaVersion":13, "UnlockedSkinCount":3, "SeasonXp":50, "MineTickets":2, "FishFreeDraws":2,
+          "FishCollectionCount":3, "NextFishInstanceId":4)"},
+      {R"("SchemaVersion":3)", R"("UnlockedSkinCount":1, "SeasonXp":0, "FishInventory":[])"},
+      {R"("SchemaVersion":4, "FishInventory":[null, {"Species":11, "Grade":3}, {"Species":1, "Grade":2}])",
+       R"("FishInventory":[{"InstanceId":1, "Species":12, "Grade":0}, {"InstanceId":2, "Species":3, "Grade":0}])"},
+      {R"("SchemaVersion":5, "FishInventory":[{"InstanceId":7, "Species":11, "Grade":3}])",
+       R"("FishInventory":[{"InstanceId":7, "Species":11, "Grade":0}], "NextFishInstanceId":8)"},
+      {R"("SchemaVersion":9, "Weapons":[{"DefinitionId":1, "Kind":1, "Grade":9}])",
+       R"("Weapons":[{"InstanceId":1, "DefinitionId":18, "UpgradeLevel":0, "Kind":1, "Grade":4}])"},
+      {R"("SchemaVersion":10, "Weapons":[{"DefinitionId":1, "Kind":1, "Grade":4, "UpgradeLevel":-2}])",
+       R"("Weapons":[{"InstanceId":1, "DefinitionId":1, "UpgradeLevel":0, "Kind":0, "Grade":0}])"},
+      {R"("SchemaVersion":11, "TutorialDrawnWeaponInstanceId":4)",
+       R"("HasCompletedEarlyTutorial":true, "HasClearedFirstChallenge":true, "TutorialDrawnWeaponInstanceId":-1)"},
+      {R"("SchemaVersion":12)",
+       R"("HasCompletedFirstWeaponMerge":true, "HasCompletedFirstAttackUpgradeTutorial":false)"},
+      {R"("SchemaVersion":20, "AttackLevel":1)",
+       R"("SchemaVersion":13, "HasCompletedFirstWeaponMerge":false, "HasCompletedFirstAttackUpgradeTutorial":true)"},
+      {R"("LocalUserId":"abc", "Nickname":" ", "SeasonId":null, "Unknown":[1])", R"("Nickname":"Vantor_abc")"},
+      {R"("Coins":-1, "Stage":7, "Round":99, "AttendanceDay":9, "AutoGemBank":900, "PendingChallengeBonusGems":5)",
+       R"("Coins":0, "MaxStage":7, "MaxRound":5, "AttendanceDay":6, "AutoGemBank":500, "PendingChallengeBonusGems":0)"},
+      {R"("Stage":2, "Round":5, "MaxStage":3, "MaxRound":2)", R"("MaxStage":3, "MaxRound":2)"},
+      {R"("MineTickets":5)", R"("MineTickets":2)"},
+      {R"("MineTickets":5, "PurchasedProductIds":["a", " ", "mine_daily_pass", "a", "ad_free_auto_gem"])",
+       R"("MineTickets":5, "AdsRemoved":true, "AutoGemUnlocked":true,
+          "PurchasedProductIds":["a", "mine_daily_pass", "ad_free_auto_gem"])"},
+      {R"("PurchasedProductIds":["season_vip_pass"], "SeasonId":"b", "SeasonVipSeasonId":"a", "AdsRemoved":true)",
+       R"("SeasonVipPurchased":false, "AdsRemoved":true)"},
+      {R"("PetOwnedMask":1544, "SelectedPetId":12, "PetLevels":[4, 0, 0, 99])",
+       R"("PetOwnedMask":520, "SelectedPetId":9, "PetLevels":[0, 0, 0, 10, 0, 0, 0, 0, 0, 1])"},
+      {R"("PetOwnedMask":8, "SelectedPetId":12, "HeroLevels":[-1, 2])",
+       R"("SelectedPetId":3, "HeroLevels":[0, 2, 0, 0, 0, 0])"},
+      {R"("Weapons":[{}, {}, {"InstanceId":5}], "EquippedWeaponIds":[2, 2], "WeaponSlots":[2, 5, 9, 5])",
+       R"("EquippedWeaponIds":[2, -1, -1], "NextWeaponInstanceId":6,
+          "WeaponSlots":[1, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1])"},
+      {R"("Weapons":[{"InstanceId":2147483647}, {"InstanceId":2147483647}], "EquippedWeaponIds":[1, 2147483647])",
+       R"("EquippedWeaponIds":[1, 2147483647, -1])"},
+      {R"("ChallengeLevel":2, "TutorialDrawnWeaponInstanceId":1)",
+       R"("HasCompletedFirstAttackUpgradeTutorial":true, "TutorialDrawnWeaponInstanceId":-1)"},
+      {R"("Weapons":[{"InstanceId":2}], "EquippedWeaponIds":[-1, 2], "TutorialDrawnWeaponInstanceId":2)",
+       R"("HasCompletedEarlyTutorial":true, "HasCompletedFirstWeaponDraw":true, "HasClearedFirstChallenge":true)"},
+  };
+  for (const auto& [stored, expected] : storedAndExpected) {
+    SCOPED_TRACE(stored);
+    const PlayerProgress progress = Normalized(stored);
+    const Json written = ParseJson(WriteProgressJson(progress));
+    const Json wanted = ParseJson("{" + std::string(expected) + "}");
+    for (const auto& member : wanted.items()) EXPECT_EQ(written.at(member.key()), member.value()) << member.key();
+
+    PlayerProgress again = progress;
+    again.Normalize();
+    EXPECT_TRUE(again == progress);
+  }
+}
+
+TEST_F(Progress, TheBagAndTheTankHoldOnlySoMuch) {
+  PlayerProgress progress;
+  progress.Weapons.resize(17);
+  progress.FishInventory.resize(25);
+  progress.Normalize();
+  EXPECT_EQ(progress.FishCollectionCount, 20);
+  EXPECT_EQ(progress.Weapons.size(), 16u);
+
+  const PlayerProgress full = progress;
+  EXPECT_EQ(progress.AddWeapon(1), -1);
+  EXPECT_TRUE(progress == full);
+
+  progress.ClearWeaponBagCellOf(4);
+  EXPECT_THROW(progress.AddWeapon(99), KeyNotFoundError);
+  const int added = progress.AddWeapon(WeaponKind::Piercing, WeaponGrade::B);
+  EXPECT_EQ(added, full.NextWeaponInstanceId);
+  EXPECT_EQ(progress.WeaponBagCell(added), 3);
+  EXPECT_EQ(SoftLaunchContent::GetWeapon(progress.FindWeapon(added)).Grade, WeaponGrade::B);
+}
+
+TEST_F(Progress, StartersGoToTheirSlotsOrFillTheBag) {
+  WriteTable("StarterWeapons", "WeaponId,EquipSlot\n2,-1\n3,2\n4,-1");
+  const PlayerProgress progress = Normalized(R"("Weapons":[null])");
+  EXPECT_THAT(progress.EquippedWeaponIds, ElementsAre(-1, -1, 2));
+  EXPECT_THAT((std::vector{progress.WeaponBagCell(1), progress.WeaponBagCell(3)}), ElementsAre(0, 1));
+}
+
+TEST_F(Progress, ASaveOfThisVersionIsWrittenBackByteForByte) {
+  // Its members differ from those of a new record, so one that is dropped, renamed or moved shows.
+  const std::string save = SampleSave();
+  const PlayerProgress progress = ReadProgressJson(save).value();
+  EXPECT_EQ(progress.Coins, std::numeric_limits<std::int64_t>::max() - 1);
+  EXPECT_EQ(WriteProgressJson(progress) + "\n", save);
+}
+
+TEST_F(Progress, AttendanceIsOncePerLocalDay) {
+  const auto inSeoul = [](const char* time) { return LocalTime{*ParseInstant(time), Duration::FromHours(9)}; };
+  PlayerProgress progress;
+  EXPECT_TRUE(AttendancePolicy::CanClaim(progress, inSeoul("2026-03-02T00:30+09:00")));
+  AttendancePolicy::RecordClaim(progress, inSeoul("2026-03-02T00:30+09:00"));
+  EXPECT_EQ(progress.LastAttendanceUtc, "2026-03-01T15:30:00.0000000Z");
+
+  EXPECT_FALSE(AttendancePolicy::CanClaim(progress, inSeoul("2026-03-02T23:59+09:00")));
+  EXPECT_FALSE(AttendancePolicy::CanClaim(progress, inSeoul("2026-02-01T12:00+09:00")));
+  EXPECT_TRUE(AttendancePolicy::CanClaim(progress, inSeoul("2026-03-03T00:01+09:00")));
+  progress.LastAttendanceDate = "9999-99-99";
+  EXPECT_TRUE(AttendancePolicy::CanClaim(progress, inSeoul("2026-03-02T12:00+09:00")));
+}
+
+TEST(PurchaseRecord, NeedsIdsACurrencyAndARealPrice) {
+  const auto isValid = [](const char* transaction, const char* currency, double price) {
+    return PublisherPurchaseRecord{transaction, "pack", "", currency, price}.IsValid();
+  };
+  EXPECT_TRUE(isValid("t", "KRW", 0));
+  EXPECT_FALSE(isValid(" ", "KRW", 1));
+  EXPECT_FALSE(isValid("t", "KRWX", 1));
+  for (const double price : {-1.0, double{INFINITY}, double{NAN}}) EXPECT_FALSE(isValid("t", "KRW", price));
+}
+
+}  // namespace
+}  // namespace cindervale::content
