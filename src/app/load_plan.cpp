@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "platform/backend/desktop_backend_services.h"
 #include "session/ports/online_leaderboard_service.h"
+#include "world/audio/game_audio.h"
 
 namespace cindervale::app {
 namespace {
@@ -38,6 +39,7 @@ LoadPlan::Hooks ResetHooks() {
   return {
       RegisterComponentTypes,
       content::ResetContentStatics,
+      world::GameAudio::ResetStatics,
       session::OnlineLeaderboardService::ResetFactory,
       backend::QX::Reset,
   };
