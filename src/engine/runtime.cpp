@@ -1,5 +1,7 @@
 #include "engine/runtime.h"
 
+#include "engine/canvas/canvases.h"
+#include "engine/canvas/event_router.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
@@ -27,6 +29,7 @@ Runtime::Runtime(RuntimeSettings settings) {
   Screen::Current() = settings.screen;
   Time::Reset();
   Rendering::Reset();
+  Canvases::Open();
   InputFeed::Reset();
   MainThread::Reset();
 
@@ -47,6 +50,7 @@ Runtime::~Runtime() {
   TaskScheduler::AbandonAll();
   RoutineScheduler::Clear();
   UpdateSchedule::Clear();
+  Canvases::Close();
   Rendering::Reset();
   MainThread::Reset();
   Preferences::Flush();
@@ -66,11 +70,13 @@ void Runtime::Load(const LoadPlan& plan) {
 void Runtime::Step(double seconds) {
   Time::Advance(seconds);
   InputFeed::BeginFrame();
+  EventRouter::RunFrame();
   MainThread::RunPosted();
   UpdateSchedule::Update();
   RoutineScheduler::ResumeDue();
   TaskScheduler::PollWaits();
   UpdateSchedule::LateUpdate();
+  Canvases::RunFrame();
   Rendering::RunFrame();
   Scene::DestroyDoomed();
 }

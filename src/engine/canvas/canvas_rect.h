@@ -87,7 +87,7 @@ class CanvasRect final : public Component {
   void AdoptNodePosition() const;
   void Refresh() const;
   void Resolve(const Rect& parentRect) const;
-  void Resize(const Vec2& size) const;
+  void SetLocalRect(const Rect& rect) const;
 
   Vec2 _anchorMin{0.5, 0.5};
   Vec2 _anchorMax{0.5, 0.5};

@@ -52,6 +52,7 @@ class Control : public Widget, public PressHandler, public HoverHandler, public 
  private:
   friend class FadeGroup;
 
+  void SetState(bool& flag, bool value);
   Color WantedTint() const;
   void Retint();
   void SnapTint(Color tint);
@@ -64,6 +65,7 @@ class Control : public Widget, public PressHandler, public HoverHandler, public 
   bool _hovered = false;
   bool _selected = false;
   Color _tintGoal = Color::White;
+  std::int64_t _enabledFrame = 0;
   RoutineId _fade;
 };
 

@@ -18,8 +18,8 @@ class FadeGroup final : public Widget {
   void Describe(Fields& fields) override;
 
  private:
-  void OnEnable() override { RetintControls(); }
-  void OnDisable() override { RetintControls(); }
+  void OnEnable() override;
+  void OnDisable() override;
   void RetintControls() const;
 
   double _alpha = 1;

@@ -57,6 +57,8 @@ class DragHandler {
  public:
   /// False begins the drag with the first movement, rather than after a few pixels.
   virtual bool UsesDragThreshold() const { return true; }
+  /// A press that may become a drag of this node.
+  virtual void OnGrab(const PointerEvent&) {}
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}

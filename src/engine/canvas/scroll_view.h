@@ -16,7 +16,7 @@ std::span<const std::string_view> EnumNames(ScrollEnds);
 
 /// Moves a content rectangle behind a viewport by drag, inertia and the wheel, in real time. It does not clip: give the
 /// viewport a `ClipRect`, and a graphic to take the hits.
-class ScrollView final : public Widget, public PressHandler, public DragHandler, public WheelHandler {
+class ScrollView final : public Widget, public DragHandler, public WheelHandler {
  public:
   struct Settings {
     ScrollAxis axis = ScrollAxis::Vertical;
@@ -39,7 +39,7 @@ class ScrollView final : public Widget, public PressHandler, public DragHandler,
   void SetNormalizedPosition(double position);
   void StopMovement() { _velocity = 0; }
 
-  void OnPointerDown(const PointerEvent&) override { StopMovement(); }
+  void OnGrab(const PointerEvent&) override { StopMovement(); }
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;

@@ -48,6 +48,8 @@ class Font {
   /// From this font or a fallback; null if none draws it. Valid while the font lives.
   const Glyph* Find(char32_t character) const;
   bool HasCharacter(char32_t character) const { return Find(character) != nullptr; }
+  /// As `Find`, for a character that is to be shown: a missing one is logged, once, and a box stands in for it.
+  const Glyph* Require(char32_t character) const;
   /// Reads the glyphs ahead of their first use. Those that no font has are skipped.
   void AddCharacters(std::string_view characters) const;
 
@@ -63,6 +65,7 @@ class Font {
   std::shared_ptr<TextMaterial> _material = std::make_shared<TextMaterial>();
   double _ascent = 0.9;
   double _descent = 0.25;
+  mutable std::u32string _reportedMissing;
 };
 
 /// Whether the character takes no room and needs no glyph: controls, joiners, direction marks, variation selectors.

@@ -1,0 +1,62 @@
+#include "engine/canvas/canvas.h"
+
+#include "engine/canvas/canvas_painter.h"
+#include "engine/canvas/canvases.h"
+#include "engine/core/application.h"
+#include "engine/scene/fields.h"
+
+namespace cindervale::engine {
+
+std::span<const std::string_view> EnumNames(CanvasSpace) {
+  static constexpr std::string_view Names[] = {"Overlay", "World"};
+  return Names;
+}
+
+Canvas::Canvas() : Canvas(CanvasSpace::Overlay) {}
+Canvas::Canvas(CanvasSpace space, int sortingOrder)
+    : _space(space), _sortingOrder(sortingOrder), _painter(std::make_unique<CanvasPainter>()) {}
+Canvas::~Canvas() = default;
+
+void Canvas::SetSortingOrder(int order) { _sortingOrder = order; }
+
+void Canvas::SetOverrideSorting(bool overrides) {
+  if (std::exchange(_overrideSorting, overrides) != overrides) GetNode().MarkChanged();
+}
+
+const Canvas& Canvas::Root() const {
+  const Node* parent = GetNode().Parent();
+  const Canvas* outer = parent ? parent->GetInParents<Canvas>() : nullptr;
+  return outer ? outer->Root() : *this;
+}
+
+double Canvas::ScaleFactor() const {
+  const Canvas& root = Root();
+  const ScreenScaler* scaler = root._space == CanvasSpace::Overlay ? root.GetNode().Get<ScreenScaler>() : nullptr;
+  return scaler && scaler->IsEnabled() ? scaler->ScaleFor(Screen::Current().Size()) : 1;
+}
+
+void Canvas::Describe(Fields& fields) {
+  fields("space", _space)("order", _sortingOrder)("overrideSorting", _overrideSorting);
+}
+
+void Canvas::OnEnable() {
+  GetRect();
+  Canvases::Add(*this);
+}
+
+void Canvas::OnDisable() { Canvases::Remove(*this); }
+
+void ScreenScaler::Configure(const Vec2& referenceSize, double match) {
+  _referenceSize = referenceSize;
+  _match = match;
+}
+
+double ScreenScaler::ScaleFor(const Vec2& screenSize) const {
+  const Vec2 ratio = screenSize / _referenceSize;
+  const double scale = std::pow(ratio.x, 1 - _match) * std::pow(ratio.y, _match);
+  return std::isfinite(scale) && scale > 0 ? scale : 1;
+}
+
+void ScreenScaler::Describe(Fields& fields) { fields("reference", _referenceSize)("match", _match); }
+
+}  // namespace cindervale::engine

@@ -1,0 +1,62 @@
+#include "engine/canvas/node_parts.h"
+
+#include <typeinfo>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/clip_rect.h"
+#include "engine/canvas/fade_group.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/layout_rules.h"
+#include "engine/canvas/mesh_effects.h"
+
+namespace cindervale::engine {
+namespace {
+
+CanvasRect* RectOf(const Node& node) {
+  // The rectangle nearly always comes first, and this test is far quicker than a search.
+  if (node.Components().empty()) return nullptr;
+  Component& first = *node.Components().front();
+  if (&typeid(first) == &typeid(CanvasRect)) return static_cast<CanvasRect*>(&first);
+
+  if (CanvasRect* rect = node.Get<CanvasRect>()) return rect;
+  const Widget* widget = node.Get<Widget>();
+  return widget ? &widget->GetRect() : nullptr;
+}
+
+template <class T>
+bool Take(Component& component, T*& slot) {
+  T* match = dynamic_cast<T*>(&component);
+  if (match) slot = match;
+  return match != nullptr;
+}
+
+template <class T>
+bool Take(Component& component, std::vector<T*>& list) {
+  T* match = dynamic_cast<T*>(&component);
+  if (match) list.push_back(match);
+  return match != nullptr;
+}
+
+bool Sort(Component& component, NodeParts& parts) {
+  return Take(component, parts.graphic) || Take(component, parts.group) || Take(component, parts.effects) ||
+         Take(component, parts.clip) || Take(component, parts.canvas) || Take(component, parts.rules);
+}
+
+}  // namespace
+
+const NodeParts* PartsOf(Node& node) {
+  CanvasRect* rect = RectOf(node);
+  if (!rect) return nullptr;
+
+  NodeParts& parts = rect->_parts;
+  if (std::exchange(rect->_partsStamp, node.ChangeStamp()) != node.ChangeStamp()) {
+    parts = {};
+    parts.rect = rect;
+    for (const auto& component : node.Components()) {
+      if (component.get() != rect && component->IsEnabled()) Sort(*component, parts);
+    }
+  }
+  return &parts;
+}
+
+}  // namespace cindervale::engine
