@@ -51,6 +51,8 @@ class CanvasMesh {
   /// `size` is the em, and `swell` how many ems the ink reaches beyond the glyph's outline.
   void AddGlyph(const Glyph& glyph, const Vec2& origin, double size, double swell, Color color);
 
+  /// Screen pixels to a canvas unit, leaving aside the scale of nodes.
+  double PixelsPerUnit() const { return _pixelsPerUnit; }
   std::vector<CanvasQuad>& Quads() { return _quads; }
 
  private:

@@ -85,7 +85,8 @@ void ScrollView::Describe(Fields& fields) {
 
 void ScrollView::OnLateUpdate() {
   const double seconds = Time::UnscaledDelta();
-  if (!_content || seconds <= 0) return;
+  // A popup may open from a scale of nothing, at which there is no measuring the travel.
+  if (!_content || seconds <= 0 || GetNode().WorldScale()[Axis()] == 0) return;
   if (!_grip) return Coast(seconds);
 
   const double speed = (Position() - std::exchange(_lastPosition, Position())) / seconds;
@@ -104,10 +105,10 @@ void ScrollView::MoveTo(double position) {
 }
 
 ScrollView::Travel ScrollView::GetTravel() const {
-  // Both rectangles in the space of the content's parent, which no popup animation scales to nothing.
   const int axis = Axis();
   const Node& content = _content->GetNode();
   const Node& viewport = Viewport().GetNode();
+  // Both rectangles are measured in the space of the content's parent.
   Rect view = Viewport().LocalRect();
   if (const Node* parent = content.Parent(); parent && parent != &viewport) {
     const auto carry = [&](const Vec2& point) { return Vec2(parent->ToLocal(viewport.ToWorld(Vec3(point, 0)))); };

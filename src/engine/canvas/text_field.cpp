@@ -15,6 +15,7 @@ namespace {
 
 constexpr double CaretWidth = 3;
 constexpr double BlinkSeconds = 1.1;
+constexpr float HighlightAlpha = 0.22f;
 
 }  // namespace
 
@@ -36,6 +37,7 @@ void TextField::SetText(std::string_view text) {
   _text.clear();
   _composition.clear();
   _caret = 0;
+  _highlighted = false;
   Insert(text);
   Show();
 }
@@ -43,7 +45,10 @@ void TextField::SetText(std::string_view text) {
 void TextField::Activate() {
   if (!IsActiveAndEnabled() || !IsInteractable()) return;
   Select();
-  if (!std::exchange(_typing, true)) _caret = _text.size();
+  if (!std::exchange(_typing, true)) {
+    _caret = _text.size();
+    _highlighted = !_text.empty();
+  }
   _lastEditTime = Time::UnscaledNow();
   Input::StartTyping(GetRect().ScreenRect());
   Show();
@@ -58,11 +63,12 @@ void TextField::Deactivate() {
 }
 
 void TextField::OnPointerClick(const PointerEvent& event) {
-  Activate();
-  if (!_typing || !_label || !_composition.empty()) return;
+  if (!_typing) return Activate();
+  if (!_label || !_composition.empty()) return;
   const std::optional<Vec2> point = _label->GetRect().ScreenToLocal(event.position);
   if (!point) return;
 
+  _highlighted = false;
   const auto distance = [&](std::size_t index) { return std::abs(CaretX(index) - point->x); };
   for (std::size_t i = 0; i <= _text.size(); ++i) {
     if (distance(i) < distance(_caret)) _caret = i;
@@ -128,20 +134,31 @@ std::u32string TextField::Admit(std::string_view typed) const {
 
 void TextField::ReadInput() {
   const auto before = std::pair(_caret, _text.size() + _composition.size());
+  const bool edits = !Input::TypedText().empty() || !Input::Composition().empty() ||
+                     Input::WasPressed(Key::Backspace) || Input::WasPressed(Key::Delete);
+  if (_highlighted && edits) SetText({});
+
   // While a syllable is being composed, the editing keys are the input method's.
   const bool wasComposing = !_composition.empty();
   Insert(Input::TypedText());
   _composition = Admit(Input::Composition());
-
-  if (!wasComposing && _composition.empty()) {
-    if (Input::WasPressed(Key::Backspace) && _caret > 0) _text.erase(--_caret, 1);
-    if (Input::WasPressed(Key::Delete)) _text.erase(_caret, 1);
-    if (Input::WasPressed(Key::Left) && _caret > 0) --_caret;
-    if (Input::WasPressed(Key::Right) && _caret < _text.size()) ++_caret;
-    if (Input::WasPressed(Key::Home)) _caret = 0;
-    if (Input::WasPressed(Key::End)) _caret = _text.size();
-  }
+  if (!wasComposing && _composition.empty()) ReadEditingKeys();
   if (before != std::pair(_caret, _text.size() + _composition.size())) _lastEditTime = Time::UnscaledNow();
+}
+
+void TextField::ReadEditingKeys() {
+  if (Input::WasPressed(Key::Backspace) && _caret > 0) _text.erase(--_caret, 1);
+  if (Input::WasPressed(Key::Delete)) _text.erase(_caret, 1);
+
+  const std::pair<Key, std::size_t> moves[] = {{Key::Left, _caret - std::min<std::size_t>(_caret, 1)},
+                                               {Key::Right, std::min(_caret + 1, _text.size())},
+                                               {Key::Home, 0},
+                                               {Key::End, _text.size()}};
+  for (const auto& [key, caret] : moves) {
+    if (!Input::WasPressed(key)) continue;
+    _caret = caret;
+    _highlighted = false;
+  }
 }
 
 void TextField::Show() {
@@ -154,10 +171,11 @@ void TextField::Show() {
   _label->SetOverflow(TextOverflow::Overflow);
   _label->SetAlign(TextAlign::Left);
   _label->SetText(Text());
-  PlaceCaret();
+  SlideToCaret();
+  ShowCaret();
 }
 
-void TextField::PlaceCaret() {
+void TextField::SlideToCaret() {
   CanvasRect& label = _label->GetRect();
   const Rect box = label.LocalRect();
   const double x = CaretX(_caret + _composition.size());
@@ -165,15 +183,22 @@ void TextField::PlaceCaret() {
   const double inView = Clamp(_slide, x + CaretWidth - box.max.x, x - box.min.x);
   const double slide = _typing ? std::max(0.0, std::min(inView, overhang)) : 0;
   label.SetAnchoredPosition(label.AnchoredPosition() + Vec2(std::exchange(_slide, slide) - slide, 0));
+}
 
+void TextField::ShowCaret() {
   if (!_caretImage && !_typing) return;
   if (!_caretImage) {
-    _caretImage = CanvasRect::Create("Caret", label.GetNode()).GetNode().Add<Image>();
+    _caretImage = CanvasRect::Create("Caret", _label->GetNode()).GetNode().Add<Image>();
     _caretImage->SetHitTarget(false);
   }
-  _caretImage->SetColor(_label->GetColor());
-  _caretImage->GetRect().Place({0, 0.5}, {0, 0.5}, {x - box.min.x, 0}, {CaretWidth, _label->FontSize()});
-  _caretImage->SetEnabled(_typing && Repeat(Time::UnscaledNow() - _lastEditTime, BlinkSeconds) < BlinkSeconds / 2);
+
+  const double x = CaretX(_caret + _composition.size());
+  const double from = _highlighted ? CaretX(0) : x;
+  const double left = _label->GetRect().LocalRect().min.x;
+  _caretImage->GetRect().Place({0, 0.5}, {0, 0.5}, {from - left, 0}, {x + CaretWidth - from, _label->FontSize()});
+  _caretImage->SetColor(_label->GetColor().WithAlpha(_highlighted ? HighlightAlpha : 1));
+  const bool isLit = _highlighted || Repeat(Time::UnscaledNow() - _lastEditTime, BlinkSeconds) < BlinkSeconds / 2;
+  _caretImage->SetEnabled(_typing && isLit);
 }
 
 double TextField::CaretX(std::size_t index) const {

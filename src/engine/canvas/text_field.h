@@ -37,7 +37,7 @@ class TextField final : public Control, public ClickHandler {
   void SetCharacterLimit(int limit) { _characterLimit = limit; }
   void SetContent(FieldContent content) { _content = content; }
 
-  /// Selects the field and starts the typing, with the caret at the end.
+  /// Selects the field and starts the typing. What it holds is highlighted, and the first edit replaces it.
   void Activate();
   void Deactivate();
   bool IsTyping() const { return _typing; }
@@ -58,8 +58,10 @@ class TextField final : public Control, public ClickHandler {
   /// What of `typed` may go in at the caret.
   std::u32string Admit(std::string_view typed) const;
   void ReadInput();
+  void ReadEditingKeys();
   void Show();
-  void PlaceCaret();
+  void SlideToCaret();
+  void ShowCaret();
   double CaretX(std::size_t index) const;
 
   Handle<CanvasRect> _viewport;
@@ -72,6 +74,7 @@ class TextField final : public Control, public ClickHandler {
   std::u32string _composition;
   std::size_t _caret = 0;
   bool _typing = false;
+  bool _highlighted = false;
   double _lastEditTime = 0;
   /// How far the label is slid to the left.
   double _slide = 0;

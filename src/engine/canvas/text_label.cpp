@@ -9,6 +9,8 @@ namespace {
 /// How far the ink spreads at a width or a dilation of 1.
 constexpr double EmsPerOutline = 0.34;
 constexpr double EmsPerDilation = 0.08;
+/// A finer outline would only grey the edges of small text.
+constexpr double ThinnestOutlinePixels = 0.9;
 
 }  // namespace
 
@@ -106,7 +108,10 @@ void TextLabel::BuildMesh(CanvasMesh& mesh) const {
   // The whole outline goes beneath the whole text, so that no letter's outline bites into its neighbour.
   const TextMaterial look = Look();
   const double swell = look.dilation * EmsPerDilation;
-  if (look.outlineWidth > 0) ink(swell + look.outlineWidth * EmsPerOutline, look.outlineColor);
+  if (look.outlineWidth > 0) {
+    const double thinnest = ThinnestOutlinePixels / (layout.fontSize * mesh.PixelsPerUnit());
+    ink(swell + std::max(look.outlineWidth * EmsPerOutline, thinnest), look.outlineColor);
+  }
   ink(swell, std::nullopt);
 }
 

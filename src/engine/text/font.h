@@ -14,6 +14,7 @@ class FontFace;
 struct Glyph;
 
 /// How glyphs are inked. All fonts share one atlas, so any material suits any font.
+/// Labels do not notice changes to a material that they already show.
 struct TextMaterial {
   std::string name;
   Color outlineColor = Color::Black;

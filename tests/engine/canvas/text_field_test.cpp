@@ -59,6 +59,20 @@ TEST_F(TextFieldTest, TheSyllableBeingComposedIsShownAndKept) {
   EXPECT_EQ(field.Text(), "고양");
 }
 
+TEST_F(TextFieldTest, TypingReplacesTheOldTextUnlessTheCaretWasPlacedFirst) {
+  field.SetText("old");
+  field.Activate();
+  Type("new");
+  EXPECT_EQ(field.Text(), "new");
+
+  field.Deactivate();
+  const Vec2 start = ScreenRectOf("View").min + Vec2(1, 5);
+  Tap(start);
+  Tap(start);
+  Type("a");
+  EXPECT_EQ(field.Text(), "anew");
+}
+
 TEST_F(TextFieldTest, AnIntegerFieldSubmitsOnEnter) {
   std::vector<std::string> submitted;
   field.Submitted.Subscribe([&](const std::string& text) { submitted.push_back(text); });
