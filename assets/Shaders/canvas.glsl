@@ -29,11 +29,11 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
-uniform sampler2D uTexture0;
+uniform sampler2D uAtlas;
 
 out vec4 fragment;
 
 void main() {
-  fragment = clamp(texture(uTexture0, vUv) * vRamp.x + vRamp.y, 0.0, 1.0) * vColor;
+  fragment = clamp(texture(uAtlas, vUv) * vRamp.x + vRamp.y, 0.0, 1.0) * vColor;
 }
 #endif

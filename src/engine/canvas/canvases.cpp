@@ -61,16 +61,15 @@ Graphic* TopmostAt(const Vec2& point, Node& node, Inherited inherited, bool isLa
 }
 
 void Submit(const Canvas& canvas, const CanvasPainter& painter, CanvasQueue& queue) {
-  const bool isOverlay = IsOverlay(canvas);
   CanvasBatch batch;
-  batch.shader = Resources::Load<Shader>(isOverlay ? "Shaders/Canvas" : "Shaders/WorldCanvas").get();
+  batch.shader = Resources::Load<Shader>("Shaders/Canvas").get();
   batch.geometry = &painter.Geometry();
   batch.indexCount = static_cast<int>(painter.Geometry().indices.size());
-  batch.textures[0] = &state->atlas->GetTexture();
+  batch.atlas = &state->atlas->GetTexture();
   batch.transform[3] = Vec4(painter.Origin(), 1);
   if (!batch.shader || batch.indexCount == 0) return;
 
-  if (isOverlay) {
+  if (IsOverlay(canvas)) {
     queue.AddOverlay(batch);
   } else {
     queue.AddWorld({&batch, 1}, painter.Origin(), canvas.SortingOrder());

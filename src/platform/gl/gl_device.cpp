@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/application.h"
-#include "engine/core/saturate.h"
 #include "engine/render/mesh.h"
 #include "platform/gl/gl_resources.h"
 #include "platform/gl/gl_targets.h"
@@ -12,8 +11,6 @@ namespace cindervale::platform {
 namespace {
 
 const PropertyId MainTextureId{"_MainTex"};
-const std::array<PropertyId, CanvasBatch::TextureSlots> CanvasTextureIds{"uTexture0", "uTexture1", "uTexture2",
-                                                                         "uTexture3"};
 
 constexpr GlQuality SoftwareQuality{.samples = 1, .shadowMapSize = 1024, .richShading = false};
 constexpr std::array<std::string_view, 3> SoftwareRenderers{"llvmpipe", "softpipe", "SwiftShader"};
@@ -150,27 +147,16 @@ class GlDevice::Pipeline {
     if (!program) return;
     program->Use();
     program->SetToClip(batch.transform);
-    int unit = 0;
-    for (const PropertyId id : program->Samplers()) {
-      const auto slot = std::ranges::find(CanvasTextureIds, id) - CanvasTextureIds.begin();
-      BindOrWhite(slot < CanvasBatch::TextureSlots ? batch.textures[slot] : nullptr, unit++);
-    }
+    BindOrWhite(batch.atlas, 0);
 
     RenderState state = batch.shader->State();
     state.depthTest &= !overlay;
     Apply(state);
     glFrontFace(GL_CW);
-    if (batch.clip) {
-      const int left = RoundToInt(batch.clip->min.x), bottom = RoundToInt(batch.clip->min.y);
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(left, bottom, std::max(RoundToInt(batch.clip->max.x - left), 0),
-                std::max(RoundToInt(batch.clip->max.y - bottom), 0));
-    }
 
     _resources.Bind(*batch.geometry);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
-    glDisable(GL_SCISSOR_TEST);
   }
 
   void BindOrWhite(const Texture* texture, int unit) { _resources.Bind(texture ? *texture : *Texture::White(), unit); }

@@ -10,9 +10,8 @@ namespace cindervale::platform {
 namespace {
 
 /// In the order of `Attribute`.
-constexpr std::array AttributeNames{"aPosition",  "aNormal",    "aUv",       "aColor",  "aColor2",
-                                    "aParams",    "aParams2",   "aModel0",   "aModel1", "aModel2",
-                                    "aInstance0", "aInstance1", "aInstance2"};
+constexpr std::array AttributeNames{"aPosition", "aNormal", "aUv",        "aColor",     "aParams",   "aModel0",
+                                    "aModel1",   "aModel2", "aInstance0", "aInstance1", "aInstance2"};
 
 constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 constexpr std::string_view VertexStage = "#define VERTEX\n#define VARYING out\n";

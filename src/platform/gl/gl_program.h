@@ -16,9 +16,7 @@ enum Attribute : GLuint {
   NormalAttribute,
   UvAttribute,
   ColorAttribute,
-  Color2Attribute,
   ParamsAttribute,
-  Params2Attribute,
   /// The rows of the matrix, then the values.
   FirstInstanceAttribute,
 };

@@ -31,13 +31,11 @@ constexpr std::array<VertexMember, 4> MeshLayout{{
     {ColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color)},
 }};
 
-constexpr std::array<VertexMember, 6> CanvasLayout{{
+constexpr std::array<VertexMember, 4> CanvasLayout{{
     {PositionAttribute, 3, GL_FLOAT, offsetof(CanvasVertex, position)},
     {UvAttribute, 2, GL_FLOAT, offsetof(CanvasVertex, uv)},
     {ColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(CanvasVertex, color)},
-    {Color2Attribute, 4, GL_UNSIGNED_BYTE, offsetof(CanvasVertex, color2)},
-    {ParamsAttribute, 4, GL_FLOAT, offsetof(CanvasVertex, params)},
-    {Params2Attribute, 4, GL_FLOAT, offsetof(CanvasVertex, params2)},
+    {ParamsAttribute, 2, GL_FLOAT, offsetof(CanvasVertex, params)},
 }};
 
 constexpr GLuint InstanceAttributes = sizeof(DrawInstance) / sizeof(DrawInstance::Floats);
