@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content/enums.h"
+#include "engine/canvas/text_label.h"
+#include "engine/core/event.h"
+#include "ui/components/layer.h"
+
+namespace cindervale::ui {
+
+/// Keeps the text on its node in the player's language. With a key it shows that key. Without one it translates
+/// whatever is written into the label, before the frame is drawn; an empty label shows its node's name, if that is a
+/// key.
+class UiLan final : public Component {
+ public:
+  const std::string& Key() const { return _key; }
+  void SetKey(std::string_view key);
+  /// Like writing to the label, but the label is not touched while it already shows this text's translation.
+  void Write(std::string_view keyOrKorean);
+  /// Costs next to nothing unless the text or the language has changed.
+  void Refresh();
+  /// From now on a translation that is too large for the box is shrunk onto one line. Not for auto-sized labels.
+  void FitToAuthoredRect();
+
+  void Describe(Fields& fields) override;
+
+ private:
+  struct Rendered {
+    std::string lookup;
+    GameLanguage language;
+    std::string text;
+  };
+
+  struct Fit {
+    double authoredFontSize;
+    bool authoredWrapping;
+    /// What the present size was worked out for.
+    std::string text{};
+    std::optional<Vec2> room{};
+  };
+
+  void OnWake() override { ResolveSource(); }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnLateUpdate() override { WatchForWrites(); }
+
+  TextLabel* Label();
+  void ResolveSource();
+  bool WasOverwritten(const TextLabel& label) const;
+  void WatchForWrites();
+  void Render(TextLabel& label);
+  void FitRendered(TextLabel& label);
+
+  std::string _key;
+  std::string _source;
+  std::optional<Rendered> _lastRendered;
+  std::optional<Fit> _fit;
+  Handle<TextLabel> _label;
+  ScopedSubscription _languageChanged;
+  ScopedSubscription _beforeRender;
+};
+
+}  // namespace cindervale::ui

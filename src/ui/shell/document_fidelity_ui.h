@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "session/companions.h"
+#include "ui/components/runtime_responsive_lobby_layout.h"
+#include "ui/shell/popup_id.h"
+#include "ui/shell/screen_feature.h"
+
+namespace cindervale::ui {
+
+class AuthoredBinder;
+class IPurchaseOffers;
+class RuntimeTypography;
+
+/// The screen, on the session's node. At wake it binds the authored canvas beneath that node, or builds one in code if
+/// there is none. It holds no game state: it reads the session when that announces a change, and sends it commands.
+class DocumentFidelityUI final : public Component, public IGameScreen, public IAuthoredScreen {
+ public:
+  static constexpr std::string_view CanvasName = "DocumentFidelityCanvas";
+
+  DocumentFidelityUI();
+  ~DocumentFidelityUI() override;
+
+  /// After the session, before everything else.
+  int UpdateOrder() const override { return -900; }
+
+  // Popups
+
+  /// Replaces the open one. A popup that this form of the screen lacks is ignored.
+  void ShowPopup(PopupId id);
+  void ClosePopup();
+  /// What the back key and a backdrop tap do: closes an overlay if there is one, else the popup.
+  void CloseTopmostPopup();
+  PopupId ActivePopup() const;
+  /// Moves with every opening and closing, so a late completion can tell whether its popup is still the one open.
+  int PopupRevision() const;
+  bool IsBlockingPopupOpen() const override { return ActivePopup() != PopupId::None; }
+
+  /// The colour chooses the sound only.
+  void ShowToast(std::string_view keyOrKorean, Color color);
+
+  // Refreshing
+
+  void Refresh();
+  void RefreshActivePopup();
+  void RefreshLocalizations();
+  void RefreshEarlyTutorialGuides();
+
+  // The stage cover
+
+  bool BeginStageTransitionCover(std::function<void(bool covered)> completed) override;
+  bool RevealAfterStageTransition(std::function<void()> completed) override;
+  void AbortStageTransition(bool settleGameplayCallbacks) override;
+  /// The cover's whole play, without the session.
+  void PlayStageTransitionPreview();
+
+  // For the features
+
+  /// Null without one on this node.
+  CindervaleGame* Session() const;
+  /// Whether there is a session and it has its record.
+  bool HasProgress() const;
+  bool CheatsEnabled() const;
+  void SuppressDeveloperUiIfDisabled();
+
+  bool UsesAuthoredHierarchy() const override { return _usesAuthoredHierarchy; }
+  /// The paths that the bind looked for in vain. Empty for a complete canvas.
+  const std::vector<std::string>& UnboundNames() const { return _unboundNames; }
+  Node* CanvasNode() const { return _canvas.Get(); }
+  CanvasRect* HudRoot() const { return _safeArea.Get(); }
+  WidgetFactory& Widgets() const;
+  RuntimeTypography& Typography() const;
+  /// Throws if the popup list has none.
+  IPurchaseOffers& Offers() const;
+
+  /// The first entry of the popup list that is a `T`, which may be an interface; null without one.
+  template <class T>
+  T* Find() const {
+    for (const auto& feature : _features) {
+      if (T* match = dynamic_cast<T*>(feature.get())) return match;
+    }
+    return nullptr;
+  }
+
+ private:
+  struct Shell;
+
+  void OnWake() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void BindAuthoredInterface(Node& canvas);
+  void BindAuthoredHud(const AuthoredBinder& hud);
+  void BuildInterface();
+  void BuildHud(CanvasRect& hud);
+  void SubscribeToSession(CindervaleGame& game);
+  Routine OpenWelcomePopups();
+  void UpdateExpansionUi();
+
+  std::unique_ptr<Shell> _shell;
+  std::vector<std::unique_ptr<ScreenFeature>> _features;
+  Handle<CindervaleGame> _game;
+  Handle<Node> _canvas;
+  Handle<CanvasRect> _safeArea;
+  bool _usesAuthoredHierarchy = false;
+  std::vector<std::string> _unboundNames;
+  double _nextLivePopupRefreshAt = 0;
+};
+
+}  // namespace cindervale::ui
