@@ -1,8 +1,10 @@
 #include "platform/gl/gl_device.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/application.h"
+#include "engine/core/unicode.h"
 #include "engine/render/mesh.h"
 #include "platform/gl/gl_resources.h"
 #include "platform/gl/gl_targets.h"
@@ -12,19 +14,16 @@ namespace {
 
 const PropertyId MainTextureId{"_MainTex"};
 
-constexpr GlQuality SoftwareQuality{.samples = 1, .shadowMapSize = 1024, .richShading = false};
+constexpr GlQuality SoftwareQuality{.samples = 4, .shadowMapSize = 1024, .richShading = false};
 constexpr std::array<std::string_view, 3> SoftwareRenderers{"llvmpipe", "softpipe", "SwiftShader"};
 
 /// Pushes a caster's depth away from the sun, so that it does not shade itself.
 constexpr float ShadowSlopeBias = 2.5f;
 constexpr float ShadowConstantBias = 24;
 
-GlQuality AffordableQuality() {
+bool RendersInSoftware() {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const auto isNamed = [&](std::string_view renderer) {
-    return name && std::string_view(name).find(renderer) != std::string_view::npos;
-  };
-  return std::ranges::any_of(SoftwareRenderers, isNamed) ? SoftwareQuality : GlQuality{};
+  return name && std::ranges::any_of(SoftwareRenderers, [&](std::string_view known) { return Contains(name, known); });
 }
 
 GlQuality WithinLimits(GlQuality quality) {
@@ -78,16 +77,23 @@ class GlDevice::Pipeline {
                  GL_STREAM_DRAW);
     DrawShadows(list);
     DrawScene(list);
+    if (quality.samples > 1) AwaitPixels();
     target->BeginOverlay();
     for (const CanvasBatch& batch : list.overlay) DrawCanvas(batch, true);
+    AwaitPixels();
     target->CopyToWindow(area);
   }
 
-  const GlQuality quality;
+  GlQuality quality;
   std::optional<PixelRect> viewport;
   std::optional<GlPictureTarget> target;
 
  private:
+  /// Mesa's software renderer may copy from a framebuffer that its threads are still drawing, which tears the picture.
+  void AwaitPixels() const {
+    if (_software) glFinish();
+  }
+
   void DrawShadows(const DrawList& list) {
     if (!_shadowMap) return;
     _shadowMap->Begin();
@@ -161,13 +167,19 @@ class GlDevice::Pipeline {
 
   void BindOrWhite(const Texture* texture, int unit) { _resources.Bind(texture ? *texture : *Texture::White(), unit); }
 
+  const bool _software = RendersInSoftware();
   GlResources _resources;
   GlBuffer _instances;
   std::optional<GlShadowMap> _shadowMap;
 };
 
-GlDevice::GlDevice(std::optional<GlQuality> quality)
-    : _pipeline(std::make_unique<Pipeline>(WithinLimits(quality ? *quality : AffordableQuality()))) {}
+GlDevice::GlDevice(std::optional<GlQuality> quality) {
+  if (!quality && RendersInSoftware()) {
+    quality = SoftwareQuality;
+    _budget.emplace();
+  }
+  _pipeline = std::make_unique<Pipeline>(WithinLimits(quality.value_or(GlQuality{})));
+}
 
 GlDevice::~GlDevice() = default;
 
@@ -175,7 +187,21 @@ void GlDevice::SetViewport(const PixelRect& viewport) { _pipeline->viewport = vi
 
 int GlDevice::ShadowMapSize() const { return _pipeline->quality.shadowMapSize; }
 
-void GlDevice::Draw(const DrawList& list) { _pipeline->Draw(list); }
+void GlDevice::Draw(const DrawList& list) {
+  // The picture last drawn stays readable until now.
+  if (_budget && _budget->IsExceeded()) {
+    _budget.reset();
+    _pipeline->quality.samples = 1;
+    _pipeline->target.reset();
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  _pipeline->Draw(list);
+  if (!_budget) return;
+  // Waiting costs a software renderer nothing: its swap would wait as long.
+  Finish();
+  _budget->Record(std::chrono::steady_clock::now() - start);
+}
 
 void GlDevice::Finish() { glFinish(); }
 

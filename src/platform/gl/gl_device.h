@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/picture.h"
+#include "platform/gl/frame_budget.h"
 #include "platform/layer.h"
 
 namespace cindervale::platform {
@@ -21,7 +22,8 @@ struct GlQuality {
 /// the device takes all of its state to be its own. The window needs neither depth nor samples.
 class GlDevice final : public RenderDevice {
  public:
-  /// Without a quality it takes what the driver can afford: less if it renders in software.
+  /// Without a quality it takes what the driver can afford. One that renders in software gets plainer shading, and
+  /// loses its anti-aliasing for good once frames keep running late.
   explicit GlDevice(std::optional<GlQuality> quality = std::nullopt);
   ~GlDevice() override;
 
@@ -40,6 +42,8 @@ class GlDevice final : public RenderDevice {
   class Pipeline;
 
   std::unique_ptr<Pipeline> _pipeline;
+  /// Set while the anti-aliasing is on trial.
+  std::optional<FrameBudget> _budget;
 };
 
 }  // namespace cindervale::platform
