@@ -9,7 +9,9 @@
 #include "engine/scene/scene.h"
 #include "platform/backend/desktop_backend_services.h"
 #include "session/ports/online_leaderboard_service.h"
-#include "world/audio/game_audio.h"
+#include "ui/components/runtime_haptics.h"
+#include "ui/components/ui_motion_catalog.h"
+#include "world/world_setup.h"
 
 namespace cindervale::app {
 namespace {
@@ -33,13 +35,15 @@ void ApplyDisplaySettings() {
                       [](const JsonReader& json) { Fields()("safeArea", Screen::Current().safeFraction).Read(json); });
 }
 
-void RegisterComponentTypes() {}
+void RegisterComponentTypes() { world::RegisterWorldComponents(); }
 
 LoadPlan::Hooks ResetHooks() {
   return {
       RegisterComponentTypes,
       content::ResetContentStatics,
-      world::GameAudio::ResetStatics,
+      ui::UiMotionCatalog::ResetRuntimeCache,
+      ui::RuntimeHaptics::ResetStatics,
+      world::ResetWorldStatics,
       session::OnlineLeaderboardService::ResetFactory,
       backend::QX::Reset,
   };

@@ -23,8 +23,6 @@ class SoftLaunchVisual {
   static Node& CreateFacetedBlob(std::string name, int segments, int rings, double squareness, double irregularity);
   /// Likewise a cone, 1 across at y = 0 with its tip at y = 1.
   static Node& CreateCone(std::string name, int segments);
-
-  static void ResetStatics();
 };
 
 }  // namespace cindervale::world

@@ -9,7 +9,8 @@
 
 namespace cindervale::engine {
 class Font;
-}
+struct TextMaterial;
+}  // namespace cindervale::engine
 
 namespace cindervale::world {
 
@@ -71,7 +72,7 @@ class WorldArtCatalog {
   SpriteRef CoinRewardSprite;
   SpriteRef BossStageNodeActiveSprite;
   std::shared_ptr<Font> FloatingNumberFont;
-  MaterialRef FloatingNumberMaterial;
+  std::shared_ptr<TextMaterial> FloatingNumberMaterial;
 
   /// For older content: scenery for themes without their own.
   PrefabList TreePrefabs;

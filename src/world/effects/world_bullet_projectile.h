@@ -6,15 +6,19 @@
 
 #include "content/enums.h"
 #include "content/infinite_number.h"
-#include "engine/core/math.h"
-#include "engine/scene/component.h"
+#include "world/effects/effect_batcher.h"
+#include "world/effects/effect_particles.h"
+#include "world/effects/flight_path.h"
 #include "world/enemies/enemy_owner.h"
 
 namespace cindervale::world {
 
+struct ProjectileArtEntry;
+struct RoundSweep;
+
 /// A pooled round that flies to its target on scaled time and ends in an impact flash. Points are on the unbent road;
 /// speeds are world units a second.
-class WorldBulletProjectile final : public Component {
+class WorldBulletProjectile final : public BatchedEffect {
  public:
   /// Makes a round hurt what it touches.
   struct DamagePayload {
@@ -40,7 +44,44 @@ class WorldBulletProjectile final : public Component {
                         std::optional<DamagePayload> payload, WeaponGrade grade = WeaponGrade::D);
 
   static void DiscardPooled();
+  /// Also forgets the pools and the art they were filled from.
   static void ResetBatchRegistry();
+  /// Of the built-in rounds; authored ones draw themselves.
+  static EffectBatcher::Counts LastBatchPass();
+
+ private:
+  static WorldBulletProjectile& Acquire(WeaponKind kind, WeaponGrade grade, const ProjectileArtEntry* art);
+  static WorldBulletProjectile& Create(WeaponKind kind, const Prefab& prefab, const ProjectileArtEntry* art);
+  void Begin(const FlightPath& path, double speed, std::optional<DamagePayload> payload);
+  void DressAsFallback(const ProjectileArtEntry* art);
+
+  void OnUpdate() override;
+  void MoveTo(const Vec3& pathPoint, double delta);
+  bool IsExplosive() const { return _payload && _payload->ExplosionRadius > 0; }
+  /// True if the round has blown up.
+  bool ResolveFlightDamage(const RoundSweep& sweep);
+  void Pierce(const RoundSweep& sweep);
+  void Explode(const Vec3& center, const Vec3& flashPoint);
+  void SpawnImpact(const Vec3& position, double scale) const;
+  void Release();
+
+  std::string_view FindBatchObstacle(const BatchLook& own, const BatchLook& first) const override;
+
+  WeaponKind _kind{};
+  WeaponGrade _grade{};
+  /// Null for a built-in round.
+  Prefab _sourcePrefab;
+  Vec3 _authoredScale{1};
+  EffectParticles _particles;
+
+  FlightPath _path;
+  /// The last point on the path, before the bend.
+  Vec3 _previous{};
+  double _duration = 0;
+  double _elapsed = 0;
+  bool _released = true;
+  std::optional<DamagePayload> _payload;
+  std::vector<ObjectId> _piercedEnemyIds;
 };
 
 }  // namespace cindervale::world

@@ -92,6 +92,7 @@ class EnemyActor final : public Component {
   void UpdateIdleMotion(double delta);
   double HopLift() const;
   void ApplyPose();
+  void ApplyScale();
   void PinToLane();
   void Die();
   Routine FadeAway();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/canvas/canvas_rect.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text_label.h"
+#include "world/art/art_references.h"
+
+// The pieces that the battle's canvases are built from. None of them takes pointer hits.
+namespace cindervale::world {
+
+/// World units to a unit of a world canvas.
+inline constexpr double WorldCanvasScale = 0.01;
+
+/// A new last child that covers its parent.
+Node& CreateLayer(std::string name, Node& parent);
+Image& CreateImage(std::string name, Node& parent, Color color);
+/// One line, left-aligned, in the floating numbers' style.
+TextLabel& CreateText(std::string name, Node& parent, std::string_view value, double size, Color color);
+/// The art catalogue's number font and material if it has both; otherwise the default font.
+void ApplyFloatingNumberStyle(TextLabel& text);
+SpriteRef SolidSprite();
+
+/// The plane that faces the main camera; the world's x and y without a camera.
+struct ViewPlane {
+  Quat rotation = NoRotation;
+
+  static ViewPlane Current();
+
+  /// That far to the right and up, as the player sees it.
+  Vec3 Offset(double right, double up) const { return rotation * Vec3(right, up, 0); }
+  void Place(Node& node, const Vec3& position, double rollDegrees, const Vec3& scale) const;
+};
+
+/// An even scatter over 0 to 1 without random draws, so that the same sequence always looks the same.
+inline double Scatter(double value) { return value - std::floor(value); }
+
+}  // namespace cindervale::world

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "world/layer.h"
+
+namespace cindervale::engine {
+class MeshRenderer;
+}
+
+namespace cindervale::world {
+
+/// A handful of tinted cubes that fly out of a dying enemy and shrink away. Bursts and their cubes are reused.
+class EnemyDeathBurst final : public Component {
+ public:
+  static void Spawn(const Vec3& origin, Color tint, bool isBoss);
+  static void ResetStatics();
+
+ private:
+  struct Chunk {
+    Handle<MeshRenderer> renderer;
+    Vec3 velocity{};
+    /// Degrees a second about its own axes.
+    Vec3 spin{};
+    double restScale = 0;
+  };
+
+  void Build(Color tint, bool isBoss);
+  void Throw(Chunk& chunk, Color tint, bool isBoss);
+  void OnUpdate() override;
+
+  std::vector<Chunk> _chunks;
+  std::size_t _liveChunks = 0;
+  double _age = 0;
+};
+
+}  // namespace cindervale::world

@@ -1,0 +1,68 @@
+#include "world/enemies/hit_box.h"
+
+#include <glm/common.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "world/atmosphere/world_curve.h"
+
+namespace cindervale::world {
+namespace {
+
+constexpr double ParallelTolerance = 0.000001;
+constexpr double SmallestScale = 0.0001;
+constexpr double SmallestScreenSize = 0.01;
+
+bool SegmentBoxTouchesCube(const Vec3& from, const Vec3& to, const Vec3& center, double radius) {
+  const Vec3 gap = glm::max(glm::min(from, to) - center, center - glm::max(from, to));
+  return std::max({gap.x, gap.y, gap.z}) <= radius;
+}
+
+std::optional<double> SegmentEntry(const Vec3& from, const Vec3& to, const Bounds& box) {
+  double entry = 0;
+  double exit = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const double span = to[axis] - from[axis];
+    if (std::abs(span) <= ParallelTolerance) {
+      if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return std::nullopt;
+      continue;
+    }
+    const double atMin = (box.min[axis] - from[axis]) / span;
+    const double atMax = (box.max[axis] - from[axis]) / span;
+    entry = std::max(entry, std::min(atMin, atMax));
+    exit = std::min(exit, std::max(atMin, atMax));
+    if (entry > exit) return std::nullopt;
+  }
+  return entry;
+}
+
+}  // namespace
+
+std::optional<double> HitBox::FirstContact(const Vec3& from, const Vec3& to, double padding) const {
+  padding = std::max(padding, 0.0);
+  const Vec3 scale = glm::abs(node->WorldScale());
+
+  // Most of a crowd is nowhere near a round, and is spared the trip into its own space.
+  const double reach = padding + Length(local.Extents() * scale);
+  if (!SegmentBoxTouchesCube(from, to, node->ToWorld(local.Center()), reach)) return std::nullopt;
+
+  const Vec3 growth = padding / glm::max(scale, SmallestScale);
+  return SegmentEntry(node->ToLocal(from), node->ToLocal(to), {local.min - growth, local.max + growth});
+}
+
+double HitBox::DistanceSquared(const Vec3& point) const {
+  return LengthSquared(node->ToWorld(local.ClosestPoint(node->ToLocal(point))) - point);
+}
+
+std::optional<Rect> HitBox::ScreenBounds(const Camera& camera) const {
+  Rect rect{Vec2(Infinity), Vec2(-Infinity)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 seen = camera.WorldToScreen(WorldCurve::Apply(node->ToWorld(local.Corner(corner))));
+    if (seen.z <= 0) return std::nullopt;
+    rect = {glm::min(rect.min, Vec2(seen)), glm::max(rect.max, Vec2(seen))};
+  }
+  const auto isUsable = [](double size) { return std::isfinite(size) && size > SmallestScreenSize; };
+  return isUsable(rect.Width()) && isUsable(rect.Height()) ? std::optional(rect) : std::nullopt;
+}
+
+}  // namespace cindervale::world
