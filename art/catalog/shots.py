@@ -1,0 +1,139 @@
+"""How a shot looks: its muzzle flash, its round and its impact, as node trees over the pictures in Art/Effects."""
+
+from dataclasses import dataclass
+
+
+@dataclass(frozen=True)
+class Kind:
+    flash_size: float
+    flash_seconds: float
+    length: float
+    impact_size: float
+    sparks: int
+
+
+KINDS = {
+    "Single": Kind(flash_size=0.3, flash_seconds=0.065, length=0.7, impact_size=0.85, sparks=3),
+    "Shotgun": Kind(flash_size=0.42, flash_seconds=0.075, length=0.4, impact_size=0.55, sparks=1),
+    "Piercing": Kind(flash_size=0.36, flash_seconds=0.08, length=1.3, impact_size=0.95, sparks=3),
+    "Explosive": Kind(flash_size=0.5, flash_seconds=0.1, length=0.6, impact_size=2.8, sparks=10),
+}
+GRADES = {"D": "#FF9A48", "C": "#FFC030", "B": "#3FD8E8", "A": "#72E452", "S": "#FFD21F"}
+# Used by more than one renderer, which then share a material and so a draw.
+SHARED_PICTURES = ["Dot", "Ring", "Smoke", "Spark", "Streak"] + [f"Round{k}{g}" for k in KINDS for g in GRADES]
+
+# Later layers are drawn over earlier ones.
+SMOKE, TRAIL, BODY, SPARKS, MUZZLE = range(1, 6)
+
+SWELL = [[0, 0.45, 0, 3], [0.35, 1], [1, 1.1]]
+SHRINK = [[0, 1], [1, 0, -1.5, 0]]
+FADE_LATE = [[0.55, 1], [1, 0]]
+FADE = [[0, 1, 0, -1], [1, 0]]
+
+
+def unlit(picture, **properties):
+    return {"shader": "Shaders/Unlit", "properties": {"_MainTex": f"Art/Effects/{picture}", **properties}}
+
+
+def shared_material(picture):
+    return f"Materials/Shots/{picture}"
+
+
+def particles(name, picture, layer, stretch=0, position=None, **settings):
+    material = shared_material(picture) if picture in SHARED_PICTURES else unlit(picture)
+    renderer = {"material": material, "sortingOrder": layer} | ({"stretch": stretch} if stretch else {})
+    node = {"name": name} | ({"position": position} if position else {})
+    return node | {"components": {"ParticleSystem": {"duration": 0.01, **settings}, "ParticleRenderer": renderer}}
+
+
+def quad(material, layer):
+    return {"MeshRenderer": {"mesh": "Primitives/Quad", "material": material, "sortingOrder": layer}}
+
+
+def muzzle_flash(kind, grade):
+    style = KINDS[kind]
+    flipbook = {"duration": style.flash_seconds, "peakSize": [style.flash_size] * 2}
+    sheet = unlit(f"Muzzle{kind}{grade}", _Grid=[2, 2])
+    card = {"name": "Flash", "position": [0, 0, 0.05], "components": quad(sheet, MUZZLE) | {"MuzzleSpriteEffect": flipbook}}
+    return {"children": [card]}
+
+
+def trail(kind, grade):
+    stream = {"duration": 1, "looping": True, "worldSpace": True, "rate": 60, "maxParticles": 24}
+    if kind == "Explosive":
+        puff = {"lifetime": [0.22, 0.3], "size": [0.2, 0.3], "speed": [0.1, 0.4], "rotation": [0, 360]}
+        return [particles("Trail", "Smoke", SMOKE, **stream, **puff, sizeOverLife=SWELL, alphaOverLife=FADE)]
+    if kind == "Shotgun":
+        return []
+    ember = {"lifetime": 0.16 if kind == "Piercing" else 0.07, "size": 0.12, "color": GRADES[grade]}
+    return [particles("Trail", "Dot", TRAIL, **stream, **ember, sizeOverLife=SHRINK)]
+
+
+def flying_round(kind, grade):
+    """One unit long. Two crossed cards give it a body; since it is seen from behind, a dot gives it a face."""
+    card = {
+        "name": "Card",
+        "rotation": [0, -90, 0],
+        "scale": [1, 0.5, 1],
+        "components": quad(shared_material(f"Round{kind}{grade}"), BODY),
+    }
+    first = {"name": "Fin", "rotation": [0, 0, 45], "children": [card]}
+    second = first | {"rotation": [0, 0, -45]}
+    face_size = round(0.26 / max(KINDS[kind].length, 0.6), 2)
+    face = particles("Face", "Dot", TRAIL, burst=1, maxParticles=1, lifetime=30, size=face_size, color=GRADES[grade])
+    return {"children": [first, second, face, *trail(kind, grade)]}
+
+
+def blast_extras(centre, tint):
+    ring = {"burst": 1, "lifetime": 0.26, "size": 4.2, "color": tint, "sizeOverLife": SWELL, "alphaOverLife": FADE}
+    smoke = {
+        "burst": 6,
+        "startDelay": 0.06,
+        "radius": 0.5,
+        "lifetime": [0.35, 0.5],
+        "speed": [1.6, 2.8],
+        "drag": 4,
+        "acceleration": [0, 3, 0],
+        "size": [0.7, 1.05],
+        "rotation": [0, 360],
+        "color": "#FFF3E0",
+        "otherColor": "#C9B8AC",
+        "sizeOverLife": [[0, 0.4, 0, 3], [0.35, 1], [1, 0, -2, 0]],
+    }
+    return [
+        particles("Ring", "Ring", TRAIL, position=centre, **ring),
+        particles("Smoke", "Smoke", SMOKE, position=centre, **smoke),
+    ]
+
+
+def impact(kind, grade):
+    style = KINDS[kind]
+    explosive = kind == "Explosive"
+    # In front of the monster that was hit. Explosions are spawned at its feet.
+    centre = [0, 0.85, -0.7] if explosive else [0, 0, -0.3]
+    burst = {
+        "burst": 1,
+        "lifetime": 0.28 if explosive else 0.14,
+        "size": style.impact_size,
+        "rotation": [-25, 25] if explosive else [0, 360],
+        "sizeOverLife": SWELL,
+        "alphaOverLife": FADE_LATE,
+    }
+    sparks = {
+        "burst": style.sparks,
+        "lifetime": [0.25, 0.4] if explosive else [0.14, 0.22],
+        "speed": [7, 11] if explosive else [3.5, 6],
+        "drag": 5,
+        "acceleration": [0, -6, 0],
+        "size": [0.3, 0.45] if explosive else [0.2, 0.3],
+        "color": GRADES[grade],
+        "otherColor": "#FFFFFF",
+        "sizeOverLife": SHRINK,
+    }
+    return {
+        "children": [
+            particles("Burst", f"Impact{kind}{grade}", BODY, position=centre, **burst),
+            particles("Sparks", "Streak" if explosive else "Spark", SPARKS, 0.04 * explosive, centre, **sparks),
+            *(blast_extras(centre, GRADES[grade]) if explosive else []),
+        ]
+    }
