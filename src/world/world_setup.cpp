@@ -18,10 +18,12 @@
 #include "world/effects/world_shell_casing.h"
 #include "world/enemies/enemy_actor.h"
 #include "world/enemies/enemy_death_burst.h"
+#include "world/scenery/stage1_environment_streamer.h"
 
 namespace cindervale::world {
 
 void RegisterWorldComponents() {
+  ComponentTypes::Add<Stage1EnvironmentStreamer>("Stage1EnvironmentStreamer");
   ComponentTypes::Add<CurvedRendererBoundsPadding>("CurvedRendererBoundsPadding");
   ComponentTypes::Add<DronePropellerSpinner>("DronePropellerSpinner");
   ComponentTypes::Add<EnemyArtRig>("EnemyArtRig");

@@ -43,7 +43,8 @@ void EncounterLandmarks::SetEncounter(int stage, bool bossRound, bool challengeA
 void EncounterLandmarks::Update(double viewerDepth, double seconds) {
   const double habitatTarget = BossHabitatTarget(viewerDepth);
   const bool makingWay = _challengeActive && _habitat.visibility > 0;
-  const double habitatDuration = makingWay ? _settings.bossHabitatChallengeHideDuration : _settings.landmarkSwapDuration;
+  const double habitatDuration =
+      makingWay ? _settings.bossHabitatChallengeHideDuration : _settings.landmarkSwapDuration;
   _habitat.visibility = Approach(_habitat.visibility, habitatTarget, seconds, habitatDuration);
   Place(_habitat, habitatTarget, _settings.bossHabitatInitialHeight, viewerDepth);
 

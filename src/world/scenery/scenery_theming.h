@@ -16,7 +16,8 @@ MaterialRef TileMaterialOf(const Prefab& tile);
 void PaintGround(const RoadSegment& segment, const MaterialRef& road, const MaterialRef& grass);
 /// Gives each slot one inactive copy of every variant, raised by its entry in `groundOffsets`.
 /// Nothing happens unless there is a variant.
-void RefillSlots(std::span<const Handle<Node>> slots, const PrefabList& variants, std::span<const double> groundOffsets);
+void RefillSlots(std::span<const Handle<Node>> slots, const PrefabList& variants,
+                 std::span<const double> groundOffsets);
 /// The new clouds take the places of the old. Nothing happens unless there is a variant.
 void ReplaceClouds(Node& streamer, const PrefabList& variants, const StreamerSettings& settings, double viewerDepth);
 /// Without a template the landmark is only removed.
