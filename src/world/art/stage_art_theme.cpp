@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/template.h"
+#include "world/atmosphere/stage_atmosphere_profile.h"
 
 namespace cindervale::world {
 
@@ -16,7 +17,7 @@ std::shared_ptr<StageArtTheme> StageArtTheme::LoadResource(std::string_view path
 }
 
 void StageArtTheme::Describe(Fields& fields) {
-  fields("ThemeName", ThemeName);
+  fields("ThemeName", ThemeName)("AtmosphereProfile", AtmosphereProfile);
   fields("RoadTileMaterial", RoadTileMaterial)("GrassTileMaterial", GrassTileMaterial);
   fields("CloudPrefabs", CloudPrefabs)("TreePrefabs", TreePrefabs)("PropPrefabs", PropPrefabs);
   fields("PropGroundOffsets", PropGroundOffsets)("PropSpeciesWeights", PropSpeciesWeights);

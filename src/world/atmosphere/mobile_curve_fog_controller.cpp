@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/render/bend.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/fields.h"
@@ -48,6 +49,7 @@ void MobileCurveFogController::Describe(Fields& fields) {
 void MobileCurveFogController::SetSettings(const CurveFogSettings& settings) {
   _settings = settings;
   _settings.Validate();
+  _moods.MarkSettingsDirty();
 }
 
 SkyAndFog MobileCurveFogController::AuthoredSkyAndFog() const {
@@ -65,9 +67,18 @@ void MobileCurveFogController::EndOverride() {
 
 void MobileCurveFogController::OnEnable() {
   _beginCamera = Rendering::BeginCamera().Subscribe([this](Camera& camera) { OnBeginCameraRendering(camera); });
+  if (_hasStarted) _moods.Start();
 }
 
+void MobileCurveFogController::OnStart() {
+  _hasStarted = true;
+  _moods.Start();
+}
+
+void MobileCurveFogController::OnUpdate() { _moods.Update(Time::UnscaledDelta()); }
+
 void MobileCurveFogController::OnDisable() {
+  _moods.Stop();
   EndOverride();
   _beginCamera.Cancel();
 }

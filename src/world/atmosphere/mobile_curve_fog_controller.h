@@ -7,7 +7,7 @@
 #include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/render/camera.h"
-#include "world/layer.h"
+#include "world/atmosphere/atmosphere_moods.h"
 
 namespace cindervale::world {
 
@@ -44,16 +44,7 @@ struct CurveFogSettings {
   void Validate();
 };
 
-/// The sky and fog as they are drawn.
-struct SkyAndFog {
-  Color skyTopColor;
-  Color fogColor;
-  double fogStartDistance = 0;
-  double fogEndDistance = 0;
-  double fogStrength = 0;
-};
-
-/// Writes the bend, the fog and the sky into the shader globals just before a camera renders.
+/// Writes the bend, the fog and the sky into the shader globals just before a camera renders, and runs the moods.
 class MobileCurveFogController final : public Component {
  public:
   const CurveFogSettings& Settings() const { return _settings; }
@@ -75,6 +66,8 @@ class MobileCurveFogController final : public Component {
  private:
   void OnLoaded() override { _settings.Validate(); }
   void OnEnable() override;
+  void OnStart() override;
+  void OnUpdate() override;
   void OnDisable() override;
 
   void OnBeginCameraRendering(Camera& camera);
@@ -86,6 +79,8 @@ class MobileCurveFogController final : public Component {
   std::optional<SkyAndFog> _override;
   std::vector<std::pair<Handle<Camera>, Color>> _backgroundsBeforeOverride;
   ScopedSubscription _beginCamera;
+  AtmosphereMoods _moods{*this};
+  bool _hasStarted = false;
 };
 
 }  // namespace cindervale::world

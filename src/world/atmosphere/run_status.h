@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/enums.h"
+#include "world/layer.h"
+
+namespace cindervale::world {
+
+/// What the atmosphere asks of the session. Implemented by a component, which the atmosphere finds in the scene.
+class RunStatus {
+ public:
+  virtual RunMode Mode() const = 0;
+  /// Whether the main road has come to its boss, whichever mode is being played.
+  virtual bool HasReachedBossRound() const = 0;
+
+ protected:
+  ~RunStatus() = default;
+};
+
+}  // namespace cindervale::world
