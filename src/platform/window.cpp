@@ -243,3 +243,8 @@ std::string Window::SystemLanguage() {
 }
 
 }  // namespace cindervale::platform
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver is unloaded with each window, after which the leak checker takes all that it kept for leaks.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif

@@ -57,8 +57,3 @@ void EngineTest::WriteAsset(std::string_view path, std::string_view bytes) {
 }
 
 }  // namespace cindervale::test
-
-#ifdef __SANITIZE_ADDRESS__
-// The graphics driver is unloaded with each window, after which the leak checker takes all that it kept for leaks.
-extern "C" int dlclose(void*) noexcept { return 0; }
-#endif
