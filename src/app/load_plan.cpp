@@ -8,7 +8,9 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "platform/backend/desktop_backend_services.h"
-#include "session/ports/online_leaderboard_service.h"
+#include "session/companions.h"
+#include "session/ports/port_statics.h"
+#include "session/session_components.h"
 #include "ui/components/runtime_haptics.h"
 #include "ui/components/ui_motion_catalog.h"
 #include "world/world_setup.h"
@@ -35,7 +37,10 @@ void ApplyDisplaySettings() {
                       [](const JsonReader& json) { Fields()("safeArea", Screen::Current().safeFraction).Read(json); });
 }
 
-void RegisterComponentTypes() { world::RegisterWorldComponents(); }
+void RegisterComponentTypes() {
+  world::RegisterWorldComponents();
+  session::RegisterSessionComponents();
+}
 
 LoadPlan::Hooks ResetHooks() {
   return {
@@ -44,7 +49,8 @@ LoadPlan::Hooks ResetHooks() {
       ui::UiMotionCatalog::ResetRuntimeCache,
       ui::RuntimeHaptics::ResetStatics,
       world::ResetWorldStatics,
-      session::OnlineLeaderboardService::ResetFactory,
+      session::ResetPortStatics,
+      session::SessionCompanions::Reset,
       backend::QX::Reset,
   };
 }

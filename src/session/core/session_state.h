@@ -36,8 +36,7 @@ struct StageBindings {
 struct SessionState {
   SessionState(Component& host, SessionEvents& events) : Host(host), Events(events), Toasts(events), Saver(*this) {}
 
-  /// Runs the features' routines, all of which a new main round stops. A callback that may come after the session has
-  /// gone keeps a handle to it.
+  /// Runs the features' routines, all of which a new main round stops.
   Component& Host;
   SessionEvents& Events;
   Toaster Toasts;
@@ -61,6 +60,14 @@ struct SessionState {
   /// Null where the node has no such companion.
   IGameScreen* ScreenUi() const;
   IReviewPrompt* ReviewPrompt() const;
+
+  /// Wraps a callback that may come after the session has gone; it then does nothing.
+  template <class Callback>
+  auto WhileAlive(Callback callback) const {
+    return [host = Handle<Component>(Host), callback = std::move(callback)](auto... args) {
+      if (host) callback(args...);
+    };
+  }
 
   /// Has `StateChanged` raised late in this frame.
   void NotifyState() { _stateDirty = true; }

@@ -31,7 +31,7 @@ class Buffs {
   void Activate(BuffKind kind);
 
  private:
-  void Grant(BuffKind kind);
+  bool Grant(BuffKind kind);
 
   SessionState& _state;
   RewardedAds& _ads;
