@@ -11,8 +11,10 @@
 #include "engine/core/format.h"
 #include "engine/core/parse.h"
 #include "engine/core/unicode.h"
+#include "engine/scene/scene.h"
 #include "playtest/monkey.h"
 #include "playtest/screen_probe.h"
+#include "session/cindervale_game.h"
 
 namespace cindervale::playtest {
 
@@ -124,7 +126,20 @@ void ScriptRunner::Back(Arguments& arguments) {
 
 void ScriptRunner::Type(Arguments& arguments) { _simulation.Type(arguments.Rest()); }
 
-void ScriptRunner::Autoplay(Arguments& arguments) { _simulation.Wait(arguments.LastNumber()); }
+void ScriptRunner::Autoplay(Arguments& arguments) {
+  const std::int64_t frames = Simulation::FramesIn(arguments.LastNumber());
+  if (!_autoplayer) {
+    CindervaleGame* const game = Scene::Find<CindervaleGame>();
+    if (!game) throw InvalidOperationError("the scene has no game to play");
+    _autoplayer.emplace(*game, [this](const char* milestone, int value, int seconds) {
+      _output << WriteJson(Json::object({{milestone, value}, {"seconds", seconds}})) << std::endl;
+    });
+  }
+  for (std::int64_t frame = 0; frame < frames; ++frame) {
+    _simulation.Step();
+    _autoplayer->Tick(Simulation::FrameSeconds);
+  }
+}
 
 void ScriptRunner::Monkey(Arguments& arguments) { MonkeyAround(_simulation, _monkeyRandom, arguments.LastNumber()); }
 

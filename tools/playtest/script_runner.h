@@ -1,9 +1,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/random.h"
+#include "playtest/autoplayer.h"
 #include "playtest/simulation.h"
 
 namespace cindervale::playtest {
@@ -41,6 +43,8 @@ class ScriptRunner {
   Simulation& _simulation;
   RandomSource _monkeyRandom;
   std::ostream& _output;
+  /// Made by the first `autoplay`; later ones carry on with its clock.
+  std::optional<Autoplayer> _autoplayer;
 };
 
 }  // namespace cindervale::playtest
