@@ -1,0 +1,155 @@
+#include "combat_fixture.h"
+#include "engine/io/resources.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+#include "session/combat/engagement.h"
+#include "session/view/skin_palette.h"
+#include "world/art/first_person_hand_art_rig.h"
+#include "world/art/world_art.h"
+
+namespace cindervale::session {
+namespace {
+
+using enum WeaponKind;
+
+class FirstPersonViewTest : public CombatTest {
+ protected:
+  Node* Find(std::string_view path) const { return state.Stage.Player->Find("FirstPersonWeapons")->Find(path); }
+  double Yaw() const { return DeltaAngle(0, EulerAngles(state.Stage.Player->Rotation()).y); }
+};
+
+TEST_F(FirstPersonViewTest, TheShippedRigShowsEachEquippedGunInItsPlace) {
+  state.Progress().SelectedSkin = 13;
+  Equip(RightHandSlot, Piercing, WeaponGrade::A);
+  EXPECT_FALSE(Find("Left")->IsActiveSelf());
+  EXPECT_FALSE(Find("DroneMount")->IsActiveSelf());
+  EXPECT_EQ(combat.rig.VisualSlotOf(LeftHandSlot), NoSlot);
+  const Node* gun = Find("Right/Hand_R_Rig/Weapon_R_Position/WeaponArt_Piercing_A");
+  ASSERT_TRUE(gun && gun->IsActiveInHierarchy());
+  EXPECT_TRUE(combat.rig.Mounts()[2].muzzle->IsWithin(*gun));
+  EXPECT_EQ(Find("Right")->GetInChildren<FirstPersonHandArtRig>()->SleeveRenderer()->GetMaterial()->MainColor(),
+            SkinSleeveColor(1));
+
+  Equip(DroneSlot, Shotgun);
+  EXPECT_TRUE(Find("DroneMount")->IsActiveSelf());
+  EXPECT_EQ(combat.rig.Mounts()[1].muzzle->Name(), "Drone_Muzzle");
+}
+
+TEST_F(FirstPersonViewTest, RefreshingInMidKickNeitherShiftsTheRestPoseNorLeavesNodesBehind) {
+  Equip(LeftHandSlot, Single);
+  const Node& wrist = *Find("Left/Hand_L_Rig");
+  const Vec3 restPosition = Find("Left")->LocalPosition();
+  const Quat restRotation = wrist.LocalRotation();
+
+  AddEnemy(5, 8);
+  for (int i = 0; i < 3; ++i) {
+    RunUntilShots(shots + 1);
+    Step();
+    EXPECT_LT(Find("Left")->LocalPosition().z, restPosition.z - 0.05) << "the gun kicks";
+    combat.rig.RefreshWeaponModels();
+  }
+
+  state.Enemies->clear();
+  RunFor(1);
+  EXPECT_LT(Length(Find("Left")->LocalPosition() - restPosition), 0.006);
+  EXPECT_LT(AngleBetween(wrist.LocalRotation(), restRotation), 0.01);
+  EXPECT_EQ(wrist.Find("Weapon_L_Position")->ChildCount(), 1);
+}
+
+TEST_F(FirstPersonViewTest, ASlotThatTheRigLacksIsGeneratedOnce) {
+  Find("Right")->FindDescendant("Weapon_R_Position")->SetName("Mislaid");
+  Equip(RightHandSlot, Single);
+  Equip(RightHandSlot, Explosive);
+  Step();
+
+  EXPECT_EQ(Find(".")->ChildCount(), 4);
+  EXPECT_EQ(Find("WeaponSlot_2")->ChildCount(), 2);
+  EXPECT_TRUE(Find("WeaponSlot_2/AnimatedGunRig/WeaponArt_Explosive_D"));
+  EXPECT_TRUE(Find("WeaponSlot_2/FirstPersonHand_Right"));
+}
+
+TEST_F(FirstPersonViewTest, WithoutRigOrArtGunsAreBuiltFromShapesThatAimAndFreeTheirMaterials) {
+  Find(".")->Destroy();
+  Resources::Provide<WorldArtCatalog>(WorldArtCatalog::ResourcesPath, nullptr);
+  WorldArt::ResetStatics();
+  Step();
+  combat.rig.BuildWeaponModels();
+  Equip(DroneSlot, Piercing);
+  Step();
+
+  EXPECT_TRUE(Find("WeaponSlot_1/Finger_2"));
+  EXPECT_FALSE(Find("WeaponSlot_1/AnimatedGunRig/HeavyBarrel"));
+  EXPECT_EQ(Find("WeaponSlot_1/AnimatedGunRig/Muzzle")->LocalPosition().z, 0.62);
+  const std::weak_ptr coil = Find("WeaponSlot_1/AnimatedGunRig/EnergyCoil_2")->Get<Renderer>()->GetMaterial();
+
+  const EnemyActor& enemy = AddEnemy(-4, 8);
+  RunUntilShots(1);
+  EXPECT_LT(AimError(DroneSlot, enemy.AimPoint()), 3);
+
+  Equip(DroneSlot, Single);
+  Step();
+  EXPECT_TRUE(coil.expired());
+}
+
+TEST(AttackCameraYawTest, HasADeadZoneAndALimit) {
+  const auto yawFor = [](double bearing) {
+    return TryCalculateAttackCameraYaw({}, Euler(0, bearing, 0) * AxisForward);
+  };
+  EXPECT_EQ(yawFor(0.5), 0);
+  EXPECT_NEAR(*yawFor(-10.75), -8, 1e-9);
+  EXPECT_EQ(yawFor(40.75), 30);
+  EXPECT_FALSE(yawFor(90));
+}
+
+TEST_F(FirstPersonViewTest, TheCameraSlewsOnlyForAFarTurnAndComesBackToTheFront) {
+  AddEnemy(1.5, 10);
+  RunFor(2);
+  EXPECT_EQ(combat.shared.attackCameraYaw, 0);
+
+  state.Enemies->clear();
+  const EnemyActor& aside = AddEnemy(6, 10);
+  Step(0);
+  RunFor(0.5);
+  EXPECT_LE(Yaw(), 13) << "the turn has a top speed";
+  RunFor(4);
+  EXPECT_NEAR(Yaw(), *TryCalculateAttackCameraYaw(state.Stage.Player->Position(), aside.AimPoint()), 2.6);
+
+  state.Enemies->clear();
+  InputFeed::Press(0, {270, 400});
+  const double heldYaw = Yaw();
+  RunFor(1);
+  EXPECT_EQ(Yaw(), heldYaw) << "the view stays put under a finger";
+
+  InputFeed::Release(0, {});
+  RunFor(4);
+  EXPECT_EQ(combat.shared.attackCameraYaw, 0);
+}
+
+TEST_F(FirstPersonViewTest, TheReticleKeepsItsSizeOnScreenAndShowsWhatItIsOn) {
+  const EnemyActor& enemy = AddEnemy(0, 10);
+  Step(0);
+  const auto& reticle = *range.GetNode().Find("AimReticle_0")->Get<SpriteRenderer>();
+  const Node& node = reticle.GetNode();
+  const auto apparentSize = [&] {
+    return node.LocalScale().x / (Length(node.Position() - state.Stage.Player->Position()) + 0.4);
+  };
+  EXPECT_LT(Length(ScreenPointOf(node.Position()) - ScreenPointOf(enemy.AimPoint())), 1);
+  EXPECT_NE(reticle.GetColor().WithAlpha(1), Color::White);
+  const double size = apparentSize();
+
+  InputFeed::Press(0, ScreenPointOf({-1.5, 0, 5}));
+  Step(0);
+  EXPECT_EQ(reticle.GetColor().WithAlpha(1), Color::White);
+  EXPECT_NEAR(apparentSize(), size, 1e-6);
+
+  InputFeed::Press(1, ScreenPointOf({1.5, 0, 5}));
+  Step(0);
+  EXPECT_NEAR(apparentSize(), size * 1.35, 1e-6);
+
+  state.Round.Close();
+  Step();
+  EXPECT_FALSE(node.IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace cindervale::session
