@@ -15,6 +15,7 @@
 #include "session/ports/completion.h"
 #include "session/ports/local_product.h"
 #include "session/session_events.h"
+#include "world/atmosphere/run_status.h"
 
 namespace cindervale::content {
 struct PlayerProgress;
@@ -31,7 +32,7 @@ struct SessionFeatures;
 ///
 /// A command saves at once. It answers false when it is refused or its save fails; the record is then as it was, and a
 /// toast has usually told the player why. A `Completion` is called exactly once, unless the session is gone by then.
-class CindervaleGame final : public Component, public SessionEvents {
+class CindervaleGame final : public Component, public SessionEvents, public world::RunStatus {
  public:
   CindervaleGame();
   ~CindervaleGame() override;
@@ -54,7 +55,8 @@ class CindervaleGame final : public Component, public SessionEvents {
 
   // The round
 
-  RunMode Mode() const;
+  RunMode Mode() const override;
+  bool HasReachedBossRound() const override;
   /// Between rounds or modes, or behind the stage cover.
   bool IsTransitioning() const;
   /// Walking toward the crowd.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "content/developer_ui_policy.h"
+#include "content/local_save_service.h"
 #include "session/calendar/season.h"
 #include "session/cindervale_game.h"
 #include "session/collections/collection_bonuses.h"
@@ -27,6 +28,9 @@ Task<bool> CindervaleGame::ChangeNicknameAsync(std::string nickname) {
 // The round
 
 RunMode CindervaleGame::Mode() const { return _features->state.Round.Mode; }
+bool CindervaleGame::HasReachedBossRound() const {
+  return LocalSaveService::HasData() && IsBossRound(_features->state);
+}
 bool CindervaleGame::IsTransitioning() const { return _features->state.Round.Transitioning; }
 bool CindervaleGame::IsAdvancing() const { return _features->state.Round.IsAdvancing; }
 double CindervaleGame::RoundTimeRemaining() const { return std::max(_features->state.Round.Time, 0.0); }
