@@ -1,3 +1,4 @@
+#include "engine/io/resources.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/io/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
