@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/io/resources.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
