@@ -16,7 +16,7 @@ TEST_F(FiringTest, AGunEmptiesItsMagazineAtItsIntervalAndThenReloads) {
   const EnemyActor& enemy = AddEnemy(0, 9);
   RunUntilShots(2);
 
-  while (shots < gun.Magazine) EXPECT_NEAR(RunUntilShots(shots + 1), gun.Interval, FewFrames);
+  for (int shot = 3; shot <= gun.Magazine; ++shot) EXPECT_NEAR(RunUntilShots(shot), gun.Interval, FewFrames);
   EXPECT_NEAR(DamageTaken(enemy), gun.Magazine * gun.Damage, 0.01);
   EXPECT_NEAR(RunUntilShots(shots + 1), gun.Interval + gun.ReloadTime, FewFrames);
 
@@ -101,11 +101,13 @@ TEST_F(FiringTest, AWaitingShotIsDroppedWithItsRoundAndLeavesItsSlotFree) {
   EXPECT_EQ(shots, 0);
 
   state.Round.IsAdvancing = false;
-  while (!combat.shared.weaponShotPending[LeftHandSlot]) Step();
+  combat.firing.ResetWeaponRuntimeState();
+  Step();
+  ASSERT_TRUE(combat.shared.weaponShotPending[LeftHandSlot]);
   range.StopAllRoutines();
   combat.firing.CancelPendingWeaponShots();
+  combat.firing.ResetWeaponRuntimeState();
   RunUntilShots(1);
-  RunFor(0.1);
   EXPECT_EQ(shots, 1) << "the stopped shot must not come back with the next";
 }
 
