@@ -67,7 +67,7 @@ class SceneryStreaming : public test::EngineTest {
   Stage1EnvironmentStreamer* streamer;
 };
 
-TEST_F(SceneryStreaming, TheRoadStaysUnbrokenUnderTheViewerWithoutNewNodes) {
+TEST_F(SceneryStreaming, TheRoadFollowsTheViewerUnbrokenAndWithoutNewNodes) {
   const StreamerSettings& settings = streamer->Settings();
   Step();
   const int nodes = Scene::CountNodes();
@@ -75,8 +75,7 @@ TEST_F(SceneryStreaming, TheRoadStaysUnbrokenUnderTheViewerWithoutNewNodes) {
     SCOPED_TRACE(depth);
     WalkTo(depth);
     const std::vector<double> segments = SortedDepths("Segments");
-    EXPECT_LE(segments.front(), depth);
-    EXPECT_GE(segments.front() + SceneryLayout::SegmentLength, depth - settings.behindMargin);
+    EXPECT_NEAR(segments.front(), depth - settings.behindMargin, SceneryLayout::SegmentLength);
     for (std::size_t i = 1; i < segments.size(); ++i) {
       EXPECT_NEAR(segments[i] - segments[i - 1], SceneryLayout::SegmentLength, 1e-6);
     }
