@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/io/resources.h"
 #include "engine/scene/template.h"
+#include "world/battle_view/soft_launch_battle_view.h"
 #include "world/world_setup.h"
 
 namespace cindervale::session {
@@ -16,7 +17,9 @@ FiringRange& OpenRange() {
   ResetWorldStatics();
   RegisterWorldComponents();
   LocalSaveService::Load();
-  return Node::Create("Range").Add<FiringRange>();
+  Node& node = Node::Create("Range");
+  node.Add<SoftLaunchBattleView>();
+  return node.Add<FiringRange>();
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(ManualAimTest, AFingerSnapsToTheNearerBodyWithinAFingertip) {
   const EnemyActor& behind = AddEnemy(0, 9);
   const EnemyActor& front = AddEnemy(0, 8);
   Step();
-  const Rect body = *front.TryGetVisualScreenBounds(state.Stage.MainCamera.Get());
+  const Rect body = front.TryGetVisualScreenBounds(state.Stage.MainCamera.Get()).value();
   const auto snappedAt = [&](const Vec2& screenPoint) {
     InputFeed::Press(0, screenPoint);
     Step();
