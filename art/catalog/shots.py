@@ -8,15 +8,16 @@ class Kind:
     flash_size: float
     flash_seconds: float
     length: float
+    width: float
     impact_size: float
     sparks: int
 
 
 KINDS = {
-    "Single": Kind(flash_size=0.3, flash_seconds=0.065, length=0.7, impact_size=0.85, sparks=3),
-    "Shotgun": Kind(flash_size=0.42, flash_seconds=0.075, length=0.4, impact_size=0.55, sparks=1),
-    "Piercing": Kind(flash_size=0.36, flash_seconds=0.08, length=1.3, impact_size=0.95, sparks=3),
-    "Explosive": Kind(flash_size=0.5, flash_seconds=0.1, length=0.6, impact_size=2.8, sparks=10),
+    "Single": Kind(flash_size=0.3, flash_seconds=0.065, length=0.6, width=0.15, impact_size=0.95, sparks=3),
+    "Shotgun": Kind(flash_size=0.4, flash_seconds=0.075, length=0.36, width=0.1, impact_size=0.6, sparks=1),
+    "Piercing": Kind(flash_size=0.36, flash_seconds=0.08, length=1.1, width=0.2, impact_size=0.95, sparks=3),
+    "Explosive": Kind(flash_size=0.42, flash_seconds=0.1, length=0.5, width=0.25, impact_size=2.5, sparks=10),
 }
 GRADES = {"D": "#FF9A48", "C": "#FFC030", "B": "#3FD8E8", "A": "#72E452", "S": "#FFD21F"}
 # Used by more than one renderer, which then share a material and so a draw.
@@ -59,33 +60,40 @@ def muzzle_flash(kind, grade):
 
 
 def trail(kind, grade):
-    stream = {"duration": 1, "looping": True, "worldSpace": True, "rate": 60, "maxParticles": 24}
+    stream = {"duration": 1, "looping": True, "worldSpace": True, "rate": 60, "maxParticles": 24, "startDelay": 0.04}
     if kind == "Explosive":
         puff = {"lifetime": [0.22, 0.3], "size": [0.2, 0.3], "speed": [0.1, 0.4], "rotation": [0, 360]}
         return [particles("Trail", "Smoke", SMOKE, **stream, **puff, sizeOverLife=SWELL, alphaOverLife=FADE)]
     if kind == "Shotgun":
         return []
-    ember = {"lifetime": 0.16 if kind == "Piercing" else 0.07, "size": 0.12, "color": GRADES[grade]}
+    ember = {"lifetime": 0.16 if kind == "Piercing" else 0.07, "size": 0.13, "color": GRADES[grade]}
     return [particles("Trail", "Dot", TRAIL, **stream, **ember, sizeOverLife=SHRINK)]
 
 
 def flying_round(kind, grade):
-    """One unit long. Two crossed cards give it a body; since it is seen from behind, a dot gives it a face."""
+    """Two crossed cards give it a body; since it is seen from behind, two dots give it a glowing tail.
+
+    It is one unit long and lies wholly ahead of its origin, or it would start inside the gun and fill the view.
+    """
+    style = KINDS[kind]
+    width = round(style.width / style.length, 2)
     card = {
         "name": "Card",
+        "position": [0, 0, 0.5],
         "rotation": [0, -90, 0],
-        "scale": [1, 0.5, 1],
+        "scale": [1, width, 1],
         "components": quad(shared_material(f"Round{kind}{grade}"), BODY),
     }
-    first = {"name": "Fin", "rotation": [0, 0, 45], "children": [card]}
-    second = first | {"rotation": [0, 0, -45]}
-    face_size = round(0.26 / max(KINDS[kind].length, 0.6), 2)
-    face = particles("Face", "Dot", TRAIL, burst=1, maxParticles=1, lifetime=30, size=face_size, color=GRADES[grade])
-    return {"children": [first, second, face, *trail(kind, grade)]}
+    fins = [{"name": "Fin", "rotation": [0, 0, roll], "children": [card]} for roll in (45, -45)]
+    # They swell as the round recedes, so that it stays visible at the far end and small at the near one.
+    dot = {"burst": 1, "maxParticles": 1, "lifetime": 1, "sizeOverLife": [[0, 0.3, 0, 5], [0.2, 1]]}
+    halo = particles("Halo", "Dot", TRAIL, 0, [0, 0, 0.4], **dot, size=round(width * 2, 2), color=GRADES[grade])
+    heart = particles("Heart", "Dot", SPARKS, 0, [0, 0, 0.4], **dot, size=width, color="#FFFBE8")
+    return {"children": [*fins, halo, heart, *trail(kind, grade)]}
 
 
-def blast_extras(centre, tint):
-    ring = {"burst": 1, "lifetime": 0.26, "size": 4.2, "color": tint, "sizeOverLife": SWELL, "alphaOverLife": FADE}
+def blast_extras(centre):
+    ring = {"burst": 1, "lifetime": 0.26, "size": 4, "color": "#FFFBE8", "sizeOverLife": SWELL, "alphaOverLife": FADE}
     smoke = {
         "burst": 6,
         "startDelay": 0.06,
@@ -96,8 +104,8 @@ def blast_extras(centre, tint):
         "acceleration": [0, 3, 0],
         "size": [0.7, 1.05],
         "rotation": [0, 360],
-        "color": "#FFF3E0",
-        "otherColor": "#C9B8AC",
+        "color": "#FFFFFF",
+        "otherColor": "#F2E2D2",
         "sizeOverLife": [[0, 0.4, 0, 3], [0.35, 1], [1, 0, -2, 0]],
     }
     return [
@@ -110,7 +118,7 @@ def impact(kind, grade):
     style = KINDS[kind]
     explosive = kind == "Explosive"
     # In front of the monster that was hit. Explosions are spawned at its feet.
-    centre = [0, 0.85, -0.7] if explosive else [0, 0, -0.3]
+    centre = [0, 1.2, -0.7] if explosive else [0, 0, -0.3]
     burst = {
         "burst": 1,
         "lifetime": 0.28 if explosive else 0.14,
@@ -134,6 +142,6 @@ def impact(kind, grade):
         "children": [
             particles("Burst", f"Impact{kind}{grade}", BODY, position=centre, **burst),
             particles("Sparks", "Streak" if explosive else "Spark", SPARKS, 0.04 * explosive, centre, **sparks),
-            *(blast_extras(centre, GRADES[grade]) if explosive else []),
+            *(blast_extras(centre) if explosive else []),
         ]
     }

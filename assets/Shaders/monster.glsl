@@ -4,7 +4,8 @@
 
 VARYING vec3 vUvOpacity;
 VARYING vec3 vTint;
-VARYING vec3 vAdded;
+VARYING vec3 vFlash;
+VARYING vec3 vFog;
 
 #ifdef VERTEX
 
@@ -22,7 +23,8 @@ void main() {
   float flash = clamp(aInstance2.x, 0.0, 1.0);
   vUvOpacity = vec3(aInstance1.xy + aUv * aInstance1.zw, aInstance0.a);
   vTint = aInstance0.rgb * SunTone(_LightInfluence) * (1.0 - flash) * (1.0 - fog.a);
-  vAdded = mix(_FlashColor * flash, fog.rgb, fog.a);
+  vFlash = _FlashColor * flash * (1.0 - fog.a);
+  vFog = fog.rgb * fog.a;
 }
 
 #else
@@ -39,7 +41,9 @@ void main() {
   vec4 texel = texture(_MainTex, vUvOpacity.xy);
   if (texel.a < 0.5 || vUvOpacity.z <= CrumbleThreshold()) discard;
 #ifndef SHADOW_PASS
-  oColor = vec4(texel.rgb * vTint + vAdded, 1.0);
+  // Outlines and eyes stay dark in a flash, or a struck crowd would melt into one white patch.
+  float paleness = clamp(dot(texel.rgb, vec3(1.2)) - 0.25, 0.3, 1.0);
+  oColor = vec4(texel.rgb * vTint + vFlash * paleness + vFog, 1.0);
 #endif
 }
 
