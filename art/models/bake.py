@@ -1,7 +1,7 @@
 """Bakes the models, the gun icons and the ground textures. preview.py draws contact sheets of them."""
 
 from common import asset_path, write_json, write_png
-from models import cat, clouds, ground, guns, icons
+from models import cat, clouds, ground, guns, icons, night_sky
 from models.kit import glb
 from models.themes import THEMES
 
@@ -13,6 +13,7 @@ def models():
     yield from (("Cat", model) for model in [*map(cat.foreleg, SIDES), cat.drone()])
     yield from (("Guns", guns.gun(kind, grade)) for kind in guns.KINDS for grade in guns.GRADES)
     yield "Guns", guns.shell_casing()
+    yield "Sky", night_sky.night_sky()
     yield from (("Ground", model) for model in [ground.road_tile(), ground.verge_tile(), *map(ground.apron, SIDES)])
     for theme in THEMES:
         sky = [clouds.cloud(theme, index) for index in range(len(clouds.HEAPS))]

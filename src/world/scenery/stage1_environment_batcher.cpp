@@ -12,15 +12,14 @@
 namespace cindervale::world {
 namespace {
 
-constexpr int LastOpaqueQueue = 2500;
-
 constexpr std::array BatchedRoots{SceneryLayout::SegmentsRootName, SceneryLayout::CloudsRootName,
                                   SceneryLayout::BossHabitatRootName, SceneryLayout::ChallengeTowerRootName};
 
 bool IsEligible(const MeshRenderer& renderer) {
   const Material* material = renderer.GetMaterial().get();
   return renderer.IsEnabled() && renderer.Properties().IsEmpty() && renderer.SortingOrder() == 0 &&
-         renderer.GetMesh() && material && material->State().queue <= LastOpaqueQueue && material->IsInstanced();
+         renderer.GetMesh() && material && material->State().queue <= RenderQueue::LastOpaque &&
+         material->IsInstanced();
 }
 
 }  // namespace
