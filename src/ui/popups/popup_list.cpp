@@ -1,6 +1,10 @@
 #include "ui/popups/popup_list.h"
 
 #include "engine/scene/template.h"
+#include "ui/popups/challenge_popup.h"
+#include "ui/popups/challenge_result_popup.h"
+#include "ui/popups/rebirth_popup.h"
+#include "ui/popups/weapons/weapons_popup.h"
 
 namespace cindervale::ui {
 namespace {
@@ -22,6 +26,10 @@ std::vector<std::unique_ptr<ScreenFeature>> MakePopupFeatures(DocumentFidelityUI
   FeatureList list{ui};
 
   // Weapons, progress and rewards
+  list.Add<WeaponsPopup>();
+  list.Add<ChallengePopup>();
+  list.Add<ChallengeResultPopup>();
+  list.Add<RebirthPopup>();
 
   // Settings, ranking and offers
 
@@ -32,6 +40,8 @@ std::vector<std::unique_ptr<ScreenFeature>> MakePopupFeatures(DocumentFidelityUI
 
 void RegisterPopupComponents() {
   // Weapons
+  ComponentTypes::Add<DocumentWeaponDragSource>("DocumentWeaponDragSource");
+  ComponentTypes::Add<DocumentWeaponDropTarget>("DocumentWeaponDropTarget");
 
   // Offers
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/shell/popup.h"
+
+namespace cindervale::ui {
+
+/// The next challenge: what it asks, what it pays, and the button that starts it.
+class ChallengePopup final : public Popup {
+ public:
+  explicit ChallengePopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Challenge) {}
+
+  void Bind(const AuthoredBinder& content) override;
+  void Build(Image& content) override;
+  void Refresh() override;
+
+ private:
+  void BuildMessage(Image& content);
+  void BuildReward(Image& content);
+  void StartChallengeFromPopup();
+
+  Handle<TextLabel> _challengeStageText;
+  Handle<TextLabel> _challengeInfo;
+  Handle<TextLabel> _challengeReward;
+  Handle<Button> _challengeStart;
+};
+
+}  // namespace cindervale::ui

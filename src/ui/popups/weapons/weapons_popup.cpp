@@ -1,0 +1,174 @@
+#include "ui/popups/weapons/weapons_popup.h"
+
+#include <algorithm>
+
+#include "content/lan.h"
+#include "content/soft_launch_content.h"
+#include "engine/canvas/fade_group.h"
+#include "engine/core/time.h"
+#include "session/cindervale_game.h"
+#include "ui/components/runtime_scale_pop.h"
+#include "ui/popups/designer_parts.h"
+#include "ui/popups/weapons/weapon_looks.h"
+#include "ui/shell/document_fidelity_ui.h"
+#include "ui/shell/screen_layers.h"
+#include "world/audio/game_audio.h"
+
+namespace cindervale::ui {
+namespace {
+
+/// The grade's fanfare waits for the sound of the pack being opened.
+constexpr float DrawFanfareDelay = 0.3f;
+
+}  // namespace
+
+void WeaponsPopup::Bind(const AuthoredBinder& content) {
+  _weaponSummary = content.Find<TextLabel>("Summary");
+  _cards = std::make_unique<AuthoredWeaponCards>(*this, Widgets(), content);
+
+  content.Click("Close", CloseAction());
+  content.Click("Info", [this] { ShowHelp(); });
+  _weaponDrawButton = content.Click("Draw", [this] { Game().DrawWeapon(); });
+  content.Click("Catalog", [this] { _catalog.SetWeaponCatalogVisible(true); });
+  SetText(content.Find<TextLabel>("Draw/Cost"), FormatValue(SoftLaunchContent::WeaponDrawCost()));
+  _weaponGemsText = content.Find<TextLabel>("DrawCurrency/Gems");
+
+  _catalog.Bind(content.At("WeaponCatalogOverlay"));
+}
+
+void WeaponsPopup::Build(Image& content) {
+  ApplyDesignerPopupBackdrop(content);
+  BuildHeadings(content);
+  _cards = std::make_unique<BuiltWeaponCards>(*this, Widgets(), content);
+  BuildButtons(content);
+  _catalog.BuildWeaponCatalog(content);
+}
+
+void WeaponsPopup::BuildHeadings(Image& content) {
+  WidgetFactory& w = Widgets();
+  w.PlaceFromTop(w.CreateDesignerPanel("WeaponFrame", content, 0.25), {22, 34, 1036, 1852});
+  w.PlaceFromTop(w.CreateDesignerBanner("WeaponBanner", content, true), {60, 58, 960, 180});
+  w.PlaceFromTop(w.CreateDesignerIcon("WeaponHeaderIcon", content, WeaponsIcon(w)), {84, 88, 108, 108});
+  w.PlaceFromTop(w.CreateDesignerText("WeaponTitle", content, "무기", 68, Cream), {240, 91, 600, 96});
+  w.PlaceFromTop(w.CreateDesignerText("EquippedSectionTitle", content, "장착 무기", 31, Cream, TextAlign::Left),
+                 {55, 246, 300, 50});
+  w.PlaceFromTop(w.CreateDesignerText("InventorySectionTitle", content, "보유 무기", 31, Cream, TextAlign::Left),
+                 {55, 681, 300, 50});
+  w.PlaceFromTop(w.CreateDesignerDivider("WeaponInventoryDivider", content), {300, 692, 690, 30});
+  w.PlaceFromTop(w.CreateDesignerCloseButton(content), {970, 26, 78, 90});
+  _weaponSummary = w.CreateDesignerText("Summary", content, "", 26, DesignerMutedText, TextAlign::Right);
+  w.PlaceFromTop(_weaponSummary, {700, 246, 280, 50});
+}
+
+void WeaponsPopup::BuildButtons(Image& content) {
+  WidgetFactory& w = Widgets();
+  const auto gem = w.DesignerSprite(&DesignerPopupSkinCatalog::CurrencyDiamond, IconPath("Gem"));
+  const std::string drawLabel = Format("총 뽑기\n<size=52>{0}</size>", SoftLaunchContent::WeaponDrawCost());
+
+  w.PlaceFromTop(CreateYesButton(w, "Info", content, "정보", 34, [this] { ShowHelp(); }), {50, 1746, 225, 90});
+  _weaponDrawButton = CreateGoButton(w, "Draw", content, drawLabel, 34, [this] { Game().DrawWeapon(); });
+  w.PlaceFromTop(_weaponDrawButton, {390, 1698, 300, 120});
+  w.Pin(w.CreateDesignerIcon("CurrencyIcon", _weaponDrawButton, gem), {0.08, 0.17}, {0.3, 0.72});
+  _weaponGemsText = CreateCurrencyPill(
+      w, content,
+      {.name = "DrawCurrency", .box = {842, 1645, 198, 63}, .icon = gem, .valueName = "Gems", .fontSize = 31});
+  w.PlaceFromTop(CreateYesButton(w, "Catalog", content, "도감", 32, [this] { _catalog.SetWeaponCatalogVisible(true); }),
+                 {805, 1746, 225, 90});
+}
+
+void WeaponsPopup::Subscribe(CindervaleGame& game) {
+  Listen(game.WeaponDrawn, [this](int instanceId) { PlayWeaponDrawPop(instanceId); });
+}
+
+void WeaponsPopup::Refresh() {
+  const PlayerProgress& progress = Progress();
+  const auto filledCells = std::ranges::count_if(progress.WeaponSlots, [](int id) { return id >= 0; });
+  SetText(_weaponSummary, Format("보유 {0}/{1}칸", filledCells, PlayerProgress::BagCellCount));
+  // Opening the popup may have topped the gems up.
+  RefreshAlways();
+
+  // Every kill refreshes the popup, and new cards would end the drag of an old one.
+  if (!_cards || (_rendered && _rendered->Matches(progress))) return;
+  _cards->Show(progress);
+  _rendered = WeaponUiState{progress.Weapons, progress.EquippedWeaponIds, progress.WeaponSlots};
+}
+
+void WeaponsPopup::RefreshAlways() {
+  SetText(_weaponGemsText, SoftLaunchContent::FormatNumber(Progress().Gems));
+  SetInteractable(_weaponDrawButton, Progress().Gems >= SoftLaunchContent::WeaponDrawCost());
+}
+
+bool WeaponsPopup::WeaponUiState::Matches(const PlayerProgress& progress) const {
+  return weapons == progress.Weapons && equippedWeaponIds == progress.EquippedWeaponIds &&
+         weaponSlots == progress.WeaponSlots;
+}
+
+void WeaponsPopup::BeforeShow() {
+  if (Ui().HasProgress()) Game().EnsureEarlyTutorialWeaponDrawFunds();
+}
+
+bool WeaponsPopup::CloseTopOverlay() {
+  if (IsWeaponDetailsOpen()) {
+    _details.CloseWeaponDetails();
+    return true;
+  }
+  if (!IsWeaponCatalogOpen()) return false;
+  _catalog.SetWeaponCatalogVisible(false);
+  return true;
+}
+
+void WeaponsPopup::HandleWeaponDrop(int sourceId, const WeaponDropZone& zone) {
+  CindervaleGame& game = Game();
+  if (zone.equipSlot >= 0) {
+    game.EquipWeapon(sourceId, zone.equipSlot);
+  } else if (zone.bagCell >= 0) {
+    game.MoveWeaponToEmptyCell(sourceId, zone.bagCell);
+  } else if (zone.unequip || zone.targetId < 0 || zone.targetId == sourceId) {
+    game.UnequipWeapon(sourceId);
+  } else if (CanMergeWeapons(sourceId, zone.targetId)) {
+    game.MergeWeapons(sourceId, zone.targetId);
+  } else if (!game.UnequipWeapon(sourceId)) {
+    game.SwapWeaponCells(sourceId, zone.targetId);
+  }
+}
+
+bool WeaponsPopup::CanMergeWeapons(int sourceId, int targetId) const {
+  return SoftLaunchContent::CanMerge(Progress().FindWeapon(sourceId), Progress().FindWeapon(targetId));
+}
+
+void WeaponsPopup::ShowWeaponDetails(int instanceId) {
+  const WeaponSave* weapon = Ui().HasProgress() ? Progress().FindWeapon(instanceId) : nullptr;
+  if (weapon) _details.ShowWeaponDetails(SoftLaunchContent::GetWeapon(*weapon), weapon->UpgradeLevel);
+}
+
+Node& WeaponsPopup::CreateDragGhost(const std::shared_ptr<Sprite>& sprite) {
+  WidgetFactory& w = Widgets();
+  Image& ghost = w.IgnoreHits(w.CreateDesignerPanel("WeaponDragGhost", Ui().CanvasNode(), 0.48));
+  ghost.GetRect().SetSize({190, 150});
+  RaiseToLayer(ghost.GetNode(), DragSortingOrder);
+  FadeGroup& group = ghost.GetNode().Add<FadeGroup>();
+  group.SetBlocksHits(false);
+  group.SetAlpha(0.9);
+  if (sprite) w.Stretch(w.CreateDesignerIcon("Icon", ghost, sprite), 12, 12, -12, -12);
+  return ghost.GetNode();
+}
+
+bool WeaponsPopup::WasJustDrawn(int instanceId) const {
+  return instanceId == _weaponDrawPopInstanceId && Time::UnscaledNow() < _weaponDrawPopUntil;
+}
+
+void WeaponsPopup::ShowHelp() { Ui().ShowToast(Lan::Get("UI.Weapon.Help"), Cream); }
+
+void WeaponsPopup::PlayWeaponDrawPop(int instanceId) {
+  if (const WeaponSave* weapon = Progress().FindWeapon(instanceId)) {
+    GameAudio::PlayWeaponDrawn(SoftLaunchContent::GetWeapon(*weapon).Grade, DrawFanfareDelay);
+  }
+  _weaponDrawPopInstanceId = instanceId;
+  _weaponDrawPopUntil = Time::UnscaledNow() + RuntimeScalePop::Duration;
+
+  // A built card does not exist yet; it pops when the next refresh makes it.
+  if (!IsOpen() || !_cards) return;
+  RuntimeScalePop::Play(NodeRef(_cards->BagCard(Progress().WeaponBagCell(instanceId), instanceId)).Get());
+}
+
+}  // namespace cindervale::ui
