@@ -13,9 +13,12 @@ constexpr std::array LegacyPropGroundOffsets{0.0, 0.01, -0.115};
 
 std::span<Node* const> ChildrenOf(const Node* node) { return node ? node->Children() : std::span<Node* const>{}; }
 
-const PrefabList& FirstFilled(const PrefabList& themes, const PrefabList& scenes, const PrefabList& catalogues) {
-  if (HoldsTemplate(themes)) return themes;
-  return HoldsTemplate(scenes) ? scenes : catalogues;
+PrefabList FilledOr(const PrefabList& list, const PrefabList& fallback) {
+  return HoldsTemplate(list) ? list : fallback;
+}
+
+MaterialRef MaterialOr(const MaterialRef& material, const Prefab& tile) {
+  return material ? material : TileMaterialOf(tile);
 }
 
 std::span<const double> PropGroundOffsets(const StageArtTheme& theme) {
@@ -72,13 +75,11 @@ bool Stage1EnvironmentStreamer::ApplyStageTheme(int stage) {
 }
 
 void Stage1EnvironmentStreamer::RebuildScenery(const WorldArtCatalog& catalog, const StageArtTheme& theme, int stage) {
-  MaterialRef road = catalog.ResolveStageRoadTileMaterial(stage);
-  if (!road) road = TileMaterialOf(_settings.roadTilePrefab);
-  MaterialRef grass = catalog.ResolveStageGrassTileMaterial(stage);
-  if (!grass) grass = TileMaterialOf(_settings.grassTilePrefab);
-  const PrefabList& trees = FirstFilled(theme.TreePrefabs, _settings.treePrefabs, catalog.TreePrefabs);
-  const PrefabList& props = FirstFilled(theme.PropPrefabs, _settings.propPrefabs, catalog.RockPrefabs);
-  const PrefabList& clouds = FirstFilled(theme.CloudPrefabs, _settings.cloudPrefabs, catalog.CloudPrefabs);
+  const MaterialRef road = MaterialOr(catalog.ResolveStageRoadTileMaterial(stage), _settings.roadTilePrefab);
+  const MaterialRef grass = MaterialOr(catalog.ResolveStageGrassTileMaterial(stage), _settings.grassTilePrefab);
+  const PrefabList trees = FilledOr(theme.TreePrefabs, FilledOr(_settings.treePrefabs, catalog.TreePrefabs));
+  const PrefabList props = FilledOr(theme.PropPrefabs, FilledOr(_settings.propPrefabs, catalog.RockPrefabs));
+  const PrefabList clouds = FilledOr(theme.CloudPrefabs, FilledOr(_settings.cloudPrefabs, catalog.CloudPrefabs));
 
   for (const RoadSegment& segment : _segments) {
     PaintGround(segment, road, grass);
@@ -95,6 +96,19 @@ void Stage1EnvironmentStreamer::RedressAll() {
   if (!_activeTheme && WorldArt::Catalog()) _activeTheme = WorldArt::Catalog()->ResolveStageTheme(1);
   AdoptAuthoredHierarchy();
   for (const RoadSegment& segment : _segments) _dresser.Redress(segment, ActiveTheme());
+}
+
+SceneryAuthoringArt Stage1EnvironmentStreamer::AuthoringArt() const {
+  const auto& catalog = WorldArt::Catalog();
+  const auto first = catalog ? catalog->ResolveStageTheme(1) : nullptr;
+  const StageArtTheme theme = first ? *first : StageArtTheme{};
+  return {FilledOr(theme.TreePrefabs, _settings.treePrefabs),
+          FilledOr(theme.PropPrefabs, _settings.propPrefabs),
+          FilledOr(theme.CloudPrefabs, _settings.cloudPrefabs),
+          MaterialOr(theme.RoadTileMaterial, _settings.roadTilePrefab),
+          MaterialOr(theme.GrassTileMaterial, _settings.grassTilePrefab),
+          catalog ? catalog->ResolveStageBossHabitatPrefab(1) : nullptr,
+          theme.ChallengeTowerPrefab};
 }
 
 void Stage1EnvironmentStreamer::OnLateUpdate() {

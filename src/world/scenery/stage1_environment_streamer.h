@@ -14,6 +14,17 @@ namespace cindervale::world {
 class StageAtmosphereProfile;
 class WorldArtCatalog;
 
+/// What to lay a stretch of road out with: the first stage's art, and the streamer's own where that has none.
+struct SceneryAuthoringArt {
+  PrefabList TreePrefabs;
+  PrefabList PropPrefabs;
+  PrefabList CloudPrefabs;
+  MaterialRef AuthoringRoadTileMaterial;
+  MaterialRef AuthoringGrassTileMaterial;
+  Prefab BossHabitatPrefab;
+  Prefab ChallengeTowerPrefab;
+};
+
 /// Turns the short stretch of road beneath its node (see "world/scenery/scenery_layout.h") into an endless one: what
 /// falls behind the camera goes to the far end and is dressed anew. Only a change of theme makes or destroys nodes.
 /// Whatever is missing is skipped without a word.
@@ -38,8 +49,10 @@ class Stage1EnvironmentStreamer final : public Component {
 
   /// Dresses every segment again, by the first stage's theme if none is active.
   void RedressAll();
+  SceneryAuthoringArt AuthoringArt() const;
 
   const StreamerSettings& Settings() const { return _settings; }
+  /// For diagnostics: whether the scenery is drawn instanced, and in how many draws.
   const Stage1EnvironmentBatcher& Batcher() const { return _batcher; }
   void Describe(Fields& fields) override { _settings.Describe(fields); }
 
