@@ -129,6 +129,8 @@ TEST_F(BattleViewTest, AHitOnThePlayerReddensTheEdgesInRealTimeAndTaps) {
   };
   const auto motor = std::make_shared<Motor>();
   ui::RuntimeHaptics::Install(motor);
+  Resources::Provide<ui::UiMotionCatalog>(ui::UiMotionCatalog::ResourcesPath, nullptr);
+  ui::UiMotionCatalog::ResetRuntimeCache();
   Time::SetScale(0);
 
   view.ShowPlayerHit();
