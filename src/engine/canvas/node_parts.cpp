@@ -50,8 +50,10 @@ const NodeParts* PartsOf(Node& node) {
 
   NodeParts& parts = rect->_parts;
   if (std::exchange(rect->_partsStamp, node.ChangeStamp()) != node.ChangeStamp()) {
-    parts = {};
-    parts.rect = rect;
+    // The lists keep their room: a node that moves comes here in every frame.
+    parts = {.rect = rect, .effects = std::move(parts.effects), .rules = std::move(parts.rules)};
+    parts.effects.clear();
+    parts.rules.clear();
     for (const auto& component : node.Components()) {
       if (component.get() != rect && component->IsEnabled()) Sort(*component, parts);
     }
