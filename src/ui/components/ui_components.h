@@ -4,7 +4,7 @@
 
 namespace cindervale::ui {
 
-/// Names this folder's components for data files, and resets its statics.
+/// Names this folder's components for data files.
 void RegisterUiComponents();
 void ResetUiComponentStatics();
 

@@ -14,7 +14,6 @@
 
 namespace cindervale::ui {
 
-class AuthoredBinder;
 class IPurchaseOffers;
 class RuntimeTypography;
 
@@ -100,12 +99,11 @@ class DocumentFidelityUI final : public Component, public IGameScreen, public IA
   void OnDestroy() override;
 
   void BindAuthoredInterface(Node& canvas);
-  void BindAuthoredHud(const AuthoredBinder& hud);
   void BuildInterface();
-  void BuildHud(CanvasRect& hud);
   void SubscribeToSession(CindervaleGame& game);
   Routine OpenWelcomePopups();
-  void UpdateExpansionUi();
+  void RefreshOffers() const;
+  void UpdateLivePopups();
 
   std::unique_ptr<Shell> _shell;
   std::vector<std::unique_ptr<ScreenFeature>> _features;

@@ -11,13 +11,10 @@ namespace cindervale::ui {
 /// leaves its values alone. At any other time nodes are always new.
 class Hydration {
  public:
-  /// Hydrates while it lives, if asked to.
+  /// Hydrates while it lives.
   class Scope {
    public:
-    Scope(Hydration& hydration, bool hydrate) : _hydration(hydration) {
-      _hydration = {};
-      _hydration._hydratingAuthoredHierarchy = hydrate;
-    }
+    explicit Scope(Hydration& hydration) : _hydration(hydration) { _hydration._hydratingAuthoredHierarchy = true; }
     Scope(const Scope&) = delete;
     ~Scope() { _hydration = {}; }
 

@@ -1,0 +1,112 @@
+#include "ui/components/ui_lan.h"
+
+#include <algorithm>
+
+#include "content/lan.h"
+#include "engine/canvas/canvases.h"
+#include "engine/scene/fields.h"
+
+namespace cindervale::ui {
+namespace {
+
+/// Leaves a hair of room, so that rounding never pushes a fitted text over its box.
+constexpr double FitSlack = 0.98;
+
+}  // namespace
+
+void UiLan::SetKey(std::string_view key) {
+  _key = key;
+  _source = key;
+  Refresh();
+}
+
+void UiLan::Write(std::string_view keyOrKorean) {
+  TextLabel* label = Label();
+  if (!label) return;
+  if (!_key.empty() || !IsEnabled()) return label->SetText(keyOrKorean);
+
+  _source = keyOrKorean;
+  Render(*label);
+}
+
+void UiLan::Refresh() {
+  TextLabel* label = Label();
+  if (!label || !IsEnabled()) return;
+  if (_key.empty() && WasOverwritten(*label)) _source = label->Text();
+  Render(*label);
+}
+
+void UiLan::FitToAuthoredRect() {
+  const TextLabel* label = Label();
+  if (!label || _fit || label->IsAutoSized()) return;
+  _fit = Fit{label->FontSize(), label->Wraps()};
+}
+
+void UiLan::Describe(Fields& fields) { fields("key", _key); }
+
+void UiLan::OnEnable() {
+  ResolveSource();
+  _languageChanged = Lan::LanguageChanged.Subscribe([this] { Refresh(); });
+  _beforeRender = Canvases::BeforeRender().Subscribe([this] { WatchForWrites(); });
+  Refresh();
+}
+
+void UiLan::OnDisable() {
+  _languageChanged.Cancel();
+  _beforeRender.Cancel();
+}
+
+TextLabel* UiLan::Label() {
+  if (!_label) _label = GetNode().Get<TextLabel>();
+  return _label.Get();
+}
+
+void UiLan::ResolveSource() {
+  if (!_source.empty()) return;
+  if (!_key.empty()) {
+    _source = _key;
+  } else if (Lan::HasKey(GetNode().Name())) {
+    _source = GetNode().Name();
+  } else if (const TextLabel* label = Label()) {
+    _source = label->Text();
+  }
+}
+
+bool UiLan::WasOverwritten(const TextLabel& label) const {
+  return _lastRendered ? label.Text() != _lastRendered->text : !label.Text().empty();
+}
+
+void UiLan::WatchForWrites() {
+  const TextLabel* label = Label();
+  if (label && _key.empty() && WasOverwritten(*label)) Refresh();
+}
+
+void UiLan::Render(TextLabel& label) {
+  const std::string& lookup = _key.empty() ? _source : _key;
+  const GameLanguage language = Lan::CurrentLanguage();
+  if (!_lastRendered || _lastRendered->lookup != lookup || _lastRendered->language != language) {
+    _lastRendered = Rendered{lookup, language, lookup.empty() ? std::string() : Lan::Get(lookup)};
+  }
+  label.SetText(_lastRendered->text);
+  if (_fit && !lookup.empty()) FitRendered(label);
+}
+
+void UiLan::FitRendered(TextLabel& label) {
+  const Vec2 room = label.GetRect().Size() - label.Margin().Total();
+  if (_fit->room == room && _fit->text == label.Text()) return;
+  _fit->room = room;
+  _fit->text = label.Text();
+
+  label.SetFontSize(_fit->authoredFontSize);
+  label.SetWrap(_fit->authoredWrapping);
+  if (room.x <= 0 || room.y <= 0) return;
+
+  const Vec2 wanted = label.PreferredSize(label.Text());
+  if (wanted.x <= room.x && wanted.y <= room.y) return;
+
+  const double shrink = std::min({1.0, room.x / std::max(1.0, wanted.x), room.y / std::max(1.0, wanted.y)});
+  label.SetWrap(false);
+  label.SetFontSize(_fit->authoredFontSize * shrink * FitSlack);
+}
+
+}  // namespace cindervale::ui

@@ -1,0 +1,233 @@
+#include "ui/shell/document_fidelity_ui.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "content/developer_ui_policy.h"
+#include "content/local_save_service.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "session/cindervale_game.h"
+#include "ui/components/ui_lan.h"
+#include "ui/popups/popup_list.h"
+#include "ui/shell/hud/hud.h"
+#include "ui/shell/popup_manager.h"
+#include "ui/shell/runtime_typography.h"
+#include "ui/shell/screen_canvas.h"
+#include "ui/shell/stage_cover.h"
+#include "ui/shell/toast.h"
+#include "ui/shell/tutorial/early_tutorial_guides.h"
+
+namespace cindervale::ui {
+namespace {
+
+constexpr double LiveRefreshSeconds = 0.25;
+
+}  // namespace
+
+struct DocumentFidelityUI::Shell {
+  explicit Shell(DocumentFidelityUI& ui)
+      : widgets(typography, [&ui] { ui.ClosePopup(); }), hud(ui), toast(ui), popups(ui), cover(ui), guides(ui) {}
+
+  RuntimeTypography typography;
+  WidgetFactory widgets;
+  Hud hud;
+  Toast toast;
+  PopupManager popups;
+  StageCover cover;
+  EarlyTutorialGuides guides;
+
+  /// From the popup list; null where it has none.
+  IPurchaseOffers* offers = nullptr;
+  IDeveloperHud* developerHud = nullptr;
+
+  std::vector<Handle<UiLan>> localizedTexts;
+  int localizedTextsVersion = -1;
+  ScopedSubscription stateChanged;
+};
+
+DocumentFidelityUI::DocumentFidelityUI() : _shell(std::make_unique<Shell>(*this)), _features(MakePopupFeatures(*this)) {
+  _shell->popups.Adopt(_features);
+  _shell->offers = Find<IPurchaseOffers>();
+  _shell->developerHud = Find<IDeveloperHud>();
+}
+
+DocumentFidelityUI::~DocumentFidelityUI() = default;
+
+void DocumentFidelityUI::ShowPopup(PopupId id) { _shell->popups.ShowPopup(id); }
+void DocumentFidelityUI::ClosePopup() { _shell->popups.ClosePopup(); }
+void DocumentFidelityUI::CloseTopmostPopup() { _shell->popups.CloseTopmostPopup(); }
+PopupId DocumentFidelityUI::ActivePopup() const { return _shell->popups.ActiveId(); }
+int DocumentFidelityUI::PopupRevision() const { return _shell->popups.Revision(); }
+
+void DocumentFidelityUI::ShowToast(std::string_view keyOrKorean, Color color) {
+  _shell->toast.ShowToast(keyOrKorean, color);
+}
+
+void DocumentFidelityUI::Refresh() {
+  if (!HasProgress()) return;
+
+  _shell->hud.Refresh();
+  for (Popup* popup : _shell->popups.All()) popup->RefreshAlways();
+  UpdateLivePopups();
+  RefreshActivePopup();
+  RefreshEarlyTutorialGuides();
+  RefreshOffers();
+  RefreshLocalizations();
+}
+
+void DocumentFidelityUI::RefreshActivePopup() {
+  if (Popup* open = _shell->popups.Active(); open && HasProgress()) open->Refresh();
+}
+
+void DocumentFidelityUI::RefreshLocalizations() {
+  if (!_canvas) return;
+
+  const int version = Widgets().HierarchyVersion();
+  if (std::exchange(_shell->localizedTextsVersion, version) != version) {
+    const std::vector<UiLan*> found = _canvas->GetAllInChildren<UiLan>(Search::IncludeInactive);
+    _shell->localizedTexts.assign(found.begin(), found.end());
+  }
+  for (const Handle<UiLan>& text : _shell->localizedTexts) {
+    if (text) text->Refresh();
+  }
+}
+
+void DocumentFidelityUI::RefreshEarlyTutorialGuides() { _shell->guides.RefreshEarlyTutorialGuides(); }
+
+bool DocumentFidelityUI::BeginStageTransitionCover(std::function<void(bool)> completed) {
+  return _shell->cover.BeginStageTransitionCover(std::move(completed));
+}
+
+bool DocumentFidelityUI::RevealAfterStageTransition(std::function<void()> completed) {
+  return _shell->cover.RevealAfterStageTransition(std::move(completed));
+}
+
+void DocumentFidelityUI::AbortStageTransition(bool settleGameplayCallbacks) {
+  _shell->cover.AbortStageTransition(settleGameplayCallbacks);
+}
+
+void DocumentFidelityUI::PlayStageTransitionPreview() { _shell->cover.PlayStageTransitionPreview(); }
+
+CindervaleGame* DocumentFidelityUI::Session() const { return _game.Get(); }
+bool DocumentFidelityUI::HasProgress() const { return _game && LocalSaveService::HasData(); }
+bool DocumentFidelityUI::CheatsEnabled() const { return _game && CindervaleGame::CheatsEnabled(); }
+
+void DocumentFidelityUI::SuppressDeveloperUiIfDisabled() {
+  if (CheatsEnabled()) return;
+  DeveloperUiPolicy::SuppressInHierarchy(&GetNode());
+  _shell->popups.DropDeveloperPopups();
+  if (_shell->developerHud) _shell->developerHud->OnDeveloperUiSuppressed();
+}
+
+WidgetFactory& DocumentFidelityUI::Widgets() const { return _shell->widgets; }
+RuntimeTypography& DocumentFidelityUI::Typography() const { return _shell->typography; }
+
+IPurchaseOffers& DocumentFidelityUI::Offers() const {
+  if (!_shell->offers) throw std::logic_error("The popup list has no purchase offers.");
+  return *_shell->offers;
+}
+
+void DocumentFidelityUI::OnWake() {
+  _game = GetNode().Get<CindervaleGame>();
+  SuppressDeveloperUiIfDisabled();
+  Typography().Prepare();
+
+  if (Node* authored = FindAuthoredCanvasRoot(GetNode())) {
+    BindAuthoredInterface(*authored);
+  } else {
+    BuildInterface();
+  }
+
+  const Hud& hud = _shell->hud;
+  _shell->guides.EnsureEarlyTutorialGuides(hud.upgrades.ButtonOf(UpgradeKind::Attack),
+                                           hud.lobby.FindLobbyTutorialTarget(LobbyFeatureId::Weapons));
+  if (_game) SubscribeToSession(*_game);
+  Refresh();
+}
+
+void DocumentFidelityUI::OnEnable() { AbortStageTransition(false); }
+
+void DocumentFidelityUI::OnStart() { StartRoutine(OpenWelcomePopups()); }
+
+void DocumentFidelityUI::OnUpdate() {
+  if (Input::WasPressed(Key::Back)) CloseTopmostPopup();
+  if (_shell->developerHud && CheatsEnabled()) _shell->developerHud->UpdateDeveloperCheats();
+  if (!HasProgress()) return;
+
+  _shell->hud.Update();
+  UpdateLivePopups();
+  if (Popup* open = _shell->popups.Active()) open->Update();
+}
+
+void DocumentFidelityUI::OnLateUpdate() {
+  if (HasProgress()) _shell->hud.crosshair.UpdateCrosshairPosition(Time::Delta());
+}
+
+void DocumentFidelityUI::OnDisable() {
+  AbortStageTransition(true);
+  _shell->hud.timePenalty.ResetTimePenaltyFeedback();
+}
+
+void DocumentFidelityUI::OnDestroy() {
+  AbortStageTransition(true);
+  Typography().ReleaseRuntimeTypography();
+  _shell->stateChanged.Cancel();
+}
+
+void DocumentFidelityUI::BindAuthoredInterface(Node& canvasNode) {
+  const Hydration::Scope hydrating(Widgets().GetHydration());
+  _usesAuthoredHierarchy = true;
+  _canvas = canvasNode;
+  Widgets().SetCanvas(&canvasNode);
+
+  const AuthoredBinder canvas(canvasNode, &_unboundNames);
+  _shell->cover.Bind(canvas);
+  _safeArea = canvas.Find<CanvasRect>(HudRootPath);
+  if (!_safeArea) return;
+
+  const AuthoredBinder hud = canvas.For(_safeArea);
+  _shell->hud.BindAuthoredHud(hud);
+  _shell->toast.Bind(hud);
+  if (_shell->developerHud && CheatsEnabled()) _shell->developerHud->BindAuthoredDeveloperHud(hud);
+  _shell->popups.BindAuthoredPopups(canvas);
+  if (_shell->offers) _shell->offers->BindAuthoredPurchaseBanners(canvas);
+}
+
+void DocumentFidelityUI::BuildInterface() {
+  _canvas = BuildCanvas(GetNode());
+  Widgets().SetCanvas(_canvas.Get());
+  Typography().RebindAuthoredTypographyToSafeFont(*_canvas);
+  _safeArea = BuildHudRoot(Widgets(), *_canvas);
+
+  _shell->hud.BuildHud(*_safeArea);
+  _shell->toast.BuildToast(*_safeArea);
+  if (_shell->developerHud && CheatsEnabled()) _shell->developerHud->BuildDeveloperCheatHud(*_safeArea);
+  _shell->popups.BuildPopups(*_canvas);
+}
+
+void DocumentFidelityUI::SubscribeToSession(CindervaleGame& game) {
+  _shell->stateChanged = game.StateChanged.Subscribe([this] { Refresh(); });
+  _shell->toast.Subscribe(game);
+  _shell->hud.Subscribe(game);
+  for (const auto& feature : _features) feature->Subscribe(game);
+}
+
+Routine DocumentFidelityUI::OpenWelcomePopups() {
+  co_await NextFrame{};
+  _shell->popups.ShowWelcomePopups();
+}
+
+void DocumentFidelityUI::RefreshOffers() const {
+  if (_shell->offers) _shell->offers->RefreshLocalPurchaseOffers();
+}
+
+void DocumentFidelityUI::UpdateLivePopups() {
+  if (Time::UnscaledNow() < _nextLivePopupRefreshAt) return;
+  _nextLivePopupRefreshAt = Time::UnscaledNow() + LiveRefreshSeconds;
+
+  RefreshOffers();
+  if (Popup* open = _shell->popups.Active()) open->LiveRefresh();
+}
+
+}  // namespace cindervale::ui

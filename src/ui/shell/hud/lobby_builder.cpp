@@ -1,0 +1,115 @@
+#include "ui/shell/hud/lobby_builder.h"
+
+#include "content/feature_scope.h"
+#include "ui/components/runtime_hud_edge_layout.h"
+
+namespace cindervale::ui {
+namespace {
+
+enum class Edge : int { Left, Right };
+
+constexpr double LowestSideButton = 296;
+constexpr double SideButtonPitch = 129;
+constexpr double SideButtonHeight = 116;
+constexpr double SideButtonOverhang = 8;
+
+void Nudge(Image& icon, double x) { icon.GetRect().SetAnchoredPosition(icon.GetRect().AnchoredPosition() + Vec2(x, 0)); }
+
+}  // namespace
+
+struct LobbyBuilder::SideButton {
+  LobbyFeatureId feature;
+  std::string_view label;
+  std::string iconPath;
+  Edge edge;
+  int slotFromBottom;
+  std::string_view skin;
+  double width = 124;
+  double iconShift = 0;
+};
+
+void LobbyBuilder::BuildOptionButton() const {
+  Button& button = _widgets.CreateIconButton("Option", _hud, "Gear", _lobby.OpenAction(LobbyFeatureId::Options));
+  _lobby.RegisterLobbyButton(_widgets.PlaceFromTop(button, {18, 59, 78, 78}), LobbyFeatureId::Options);
+}
+
+void LobbyBuilder::BuildSideButtons() const {
+  using enum LobbyFeatureId;
+  CreateTopUtilityButton("Attendance", 109, Attendance);
+  CreateTopUtilityButton("Ranking", 190, Ranking);
+
+  const int rebirthSlot = SoftLaunchFeatureScope::PostLaunchFeaturesEnabled() ? 4 : 1;
+  const SideButton sides[] = {
+      {Weapons, "무기", IconPath("Weapons"), Edge::Left, 0, "ButtonCoral", 160},
+      {Skins, "스킨", FeatureIconPath("Skins"), Edge::Left, 1, "ButtonYellow", 124, -12},
+      {Aquarium, "생선", FeatureIconPath("Aquarium"), Edge::Left, 2, "ButtonCream"},
+      {Pet, "펫", IconPath("Cat"), Edge::Left, 3, "ButtonCream"},
+      {Rebirth, "환생", IconPath("Rebirth"), Edge::Left, rebirthSlot, "ButtonCream"},
+      {Challenge, "도전", IconPath("AttackStat"), Edge::Right, 0, "ButtonCoral", 160},
+      {Mine, "광산", FeatureIconPath("Mine"), Edge::Right, 1, "ButtonYellow", 131},
+      {Boss, "보스", IconPath("Cat"), Edge::Right, 2, "ButtonCoral", 131},
+      {Hunting, "사냥", IconPath("Weapons"), Edge::Right, 3, "ButtonCream"},
+      {Exploration, "탐험", OrnamentPath("AngelCat"), Edge::Right, 4, "ButtonYellow"},
+      {Shop, "상점", FeatureIconPath("Shop"), Edge::Right, 5, "ButtonGreen"},
+  };
+  for (const SideButton& side : sides) {
+    if (SoftLaunchFeatureScope::IsLobbyFeatureEnabled(side.feature)) CreateSideButton(side);
+  }
+}
+
+void LobbyBuilder::BuildReferenceExpansionHud() const {
+  using enum LobbyFeatureId;
+  Button& autoGem = CreateExpansionButton("HudAutoGem", "ButtonCream", AutoGem, {982, 990, 82, 82});
+  _widgets.AddIcon(autoGem, FeatureIconPath("AutoGem"), {0.08, 0.12}, {0.92, 0.96});
+  _lobby.RegisterLobbyButton(autoGem, AutoGem);
+
+  Button& autoUpgrade = CreateExpansionButton("HudAutoUpgrade", "ButtonCream", Automation, {982, 1072, 82, 84});
+  _widgets.AddIcon(autoUpgrade, FeatureIconPath("Automation"), {0.12, 0.28}, {0.88, 0.98});
+  AddCaption(autoUpgrade, "Auto", 19);
+  _lobby.RegisterLobbyButton(autoUpgrade, Automation);
+
+  Button& mission = CreateExpansionButton("HudMission", "ButtonPink", Season, {978, 300, 86, 92});
+  Nudge(_widgets.AddIcon(mission, FeatureIconPath("Season"), {0.14, 0.28}, {0.86, 0.98}), -10);
+  AddCaption(mission, "미션", 20);
+  _lobby.RegisterLobbyButton(mission, Season);
+
+  _hud.GetNode().GetOrAdd<RuntimeHudEdgeLayout>().Initialize(FindAuthoredPath<CanvasRect>(_hud, "HudAttackBuff"),
+                                                             FindAuthoredPath<CanvasRect>(_hud, "HudIncomeBuff"),
+                                                             &autoGem.GetRect(), &autoUpgrade.GetRect());
+}
+
+void LobbyBuilder::CreateTopUtilityButton(std::string_view name, double x, LobbyFeatureId feature) const {
+  if (!SoftLaunchFeatureScope::IsLobbyFeatureEnabled(feature)) return;
+  Button& button = _widgets.CreateIconButton(std::string("Top_").append(name), _hud, name, _lobby.OpenAction(feature));
+  _lobby.RegisterLobbyButton(_widgets.PlaceFromTop(button, {x, 62, 70, 70}), feature);
+}
+
+void LobbyBuilder::CreateSideButton(const SideButton& side) const {
+  Button& button = _widgets.CreateSkinButton(std::string("Side_").append(side.label), _hud, side.label, 23, side.skin,
+                                             _lobby.OpenAction(side.feature));
+  const bool right = side.edge == Edge::Right;
+  const Vec2 anchor(right ? 1 : 0, 0);
+  const Vec2 corner(right ? SideButtonOverhang - side.width : -SideButtonOverhang,
+                    LowestSideButton + SideButtonPitch * side.slotFromBottom);
+  _widgets.Pin(button, anchor, anchor, corner, corner + Vec2(side.width, SideButtonHeight));
+
+  Nudge(_widgets.AddIconNamed("FeatureIcon", button, side.iconPath, {0.2, 0.42}, {0.8, 0.94}), side.iconShift);
+
+  TextLabel& label = _widgets.Pin(*FindLabel(button), {0.08, 0.12}, {0.92, 0.4});
+  _widgets.ConstrainSingleLine(label, 18);
+  _widgets.AddTextOutline(label, Ink, 3);
+  _lobby.RegisterLobbyButton(button, side.feature);
+}
+
+Button& LobbyBuilder::CreateExpansionButton(std::string_view name, std::string_view skin, LobbyFeatureId feature,
+                                            const Box& box) const {
+  return _widgets.PlaceFromTop(_widgets.CreateSkinButton(name, _hud, "", 19, skin, _lobby.OpenAction(feature)), box);
+}
+
+void LobbyBuilder::AddCaption(Button& button, std::string_view caption, double fontSize) const {
+  TextLabel& label = _widgets.Pin(*FindLabel(button), {0, 0.02}, {1, 0.3});
+  label.SetFontSize(fontSize);
+  SetText(label, caption);
+}
+
+}  // namespace cindervale::ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/shell/hud/lobby_buttons.h"
+#include "ui/shell/widget_factory.h"
+
+namespace cindervale::ui {
+
+/// Lays out the lobby buttons of a HUD that is built in code, and registers them.
+class LobbyBuilder {
+ public:
+  LobbyBuilder(WidgetFactory& widgets, LobbyButtons& lobby, CanvasRect& hud)
+      : _widgets(widgets), _lobby(lobby), _hud(hud) {}
+
+  void BuildOptionButton() const;
+  void BuildSideButtons() const;
+  /// The post-launch buttons. The buff badges must be there, because they move with them.
+  void BuildReferenceExpansionHud() const;
+
+ private:
+  struct SideButton;
+
+  void CreateTopUtilityButton(std::string_view name, double x, LobbyFeatureId feature) const;
+  void CreateSideButton(const SideButton& side) const;
+  Button& CreateExpansionButton(std::string_view name, std::string_view skin, LobbyFeatureId feature,
+                                const Box& box) const;
+  void AddCaption(Button& button, std::string_view caption, double fontSize) const;
+
+  WidgetFactory& _widgets;
+  LobbyButtons& _lobby;
+  CanvasRect& _hud;
+};
+
+}  // namespace cindervale::ui

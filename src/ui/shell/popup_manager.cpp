@@ -1,0 +1,157 @@
+#include "ui/shell/popup_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "content/feature_scope.h"
+#include "content/lan.h"
+#include "content/local_save_service.h"
+#include "session/cindervale_game.h"
+#include "ui/components/runtime_popup_backdrop_dismiss.h"
+#include "ui/components/runtime_safe_area.h"
+#include "ui/shell/document_fidelity_ui.h"
+#include "ui/shell/widget_factory.h"
+#include "world/audio/game_audio.h"
+
+namespace cindervale::ui {
+namespace {
+
+constexpr Color BackdropColor{0.2f, 0.14f, 0.08f, 0.52f};
+
+/// The eight that every form of the screen has.
+constexpr bool IsMainPopup(PopupId id) { return id >= PopupId::Weapons && id <= PopupId::Offline; }
+
+std::string RootName(PopupId id) { return "Popup_" + NameOf(id); }
+std::string ContentName(PopupId id) { return NameOf(id) + "Content"; }
+
+}  // namespace
+
+void PopupManager::Adopt(std::span<const std::unique_ptr<ScreenFeature>> features) {
+  for (const auto& feature : features) {
+    if (auto* popup = dynamic_cast<Popup*>(feature.get())) _all.push_back(popup);
+  }
+  std::ranges::stable_sort(_all, {}, &Popup::GetId);
+}
+
+void PopupManager::BindAuthoredPopups(const AuthoredBinder& canvas) {
+  for (const PopupId id : EnumValues<PopupId>) {
+    if (!IsAuthored(id)) continue;
+    Node* content = RegisterAuthoredPopup(IsDeveloperPopup(id) ? canvas.Optional() : canvas, id);
+    if (Popup* popup = FindPopup(id); popup && content) popup->Bind(canvas.For(content));
+  }
+}
+
+void PopupManager::BuildPopups(Node& canvas) {
+  for (Popup* popup : _all) {
+    if (IsBuilt(popup->GetId())) popup->Build(CreatePopupRoot(canvas, popup->GetId()));
+  }
+}
+
+void PopupManager::DropDeveloperPopups() {
+  std::erase_if(_popups, [](const auto& entry) { return IsDeveloperPopup(entry.first); });
+  if (IsDeveloperPopup(_activePopup)) _activePopup = PopupId::None;
+}
+
+void PopupManager::ShowPopup(PopupId id) {
+  if (IsDeveloperPopup(id) && !Ui().CheatsEnabled()) return Ui().SuppressDeveloperUiIfDisabled();
+  if (id == PopupId::Shop) return Ui().ShowToast(Lan::Get("Toast.ShopNotImplemented"), Amber);
+  if (!_popups.contains(id)) return;
+
+  Popup* shown = FindPopup(id);
+  for (Popup* popup : _all) popup->BeforeAnyShow();
+  if (shown) shown->BeforeShow();
+
+  for (const auto& [rootId, root] : _popups) SetActive(root, rootId == id);
+  _activePopup = id;
+  if (!IsDeveloperPopup(id)) GameAudio::Play(Sfx::PopupOpen);
+  ++_popupRevision;
+  if (shown) shown->OnShown();
+
+  Ui().RefreshActivePopup();
+  Ui().RefreshEarlyTutorialGuides();
+  Ui().RefreshLocalizations();
+}
+
+void PopupManager::ClosePopup() {
+  const PopupId closed = _activePopup;
+  for (Popup* popup : _all) popup->CloseOverlays();
+  for (const auto& [id, root] : _popups) SetActive(root, false);
+
+  _activePopup = PopupId::None;
+  if (closed != PopupId::None && !IsDeveloperPopup(closed)) GameAudio::Play(Sfx::PopupClose);
+  ++_popupRevision;
+  ClearSelection();
+  Ui().RefreshEarlyTutorialGuides();
+
+  if (closed == PopupId::Offline && std::exchange(_showAttendanceAfterOffline, false)) ShowPopup(PopupId::Attendance);
+}
+
+void PopupManager::CloseTopmostPopup() {
+  if (_activePopup == PopupId::None) return;
+  if (Popup* open = Active(); open && open->CloseTopOverlay()) return;
+  ClosePopup();
+}
+
+void PopupManager::ShowWelcomePopups() {
+  if (_activePopup != PopupId::None || !Ui().HasProgress() || !Progress().HasCompletedEarlyTutorial) return;
+
+  const bool canClaimAttendance = Game().CanClaimAttendance();
+  if (LocalSaveService::PendingOfflineReward().HasReward()) {
+    _showAttendanceAfterOffline = canClaimAttendance;
+    ShowPopup(PopupId::Offline);
+  } else if (canClaimAttendance) {
+    ShowPopup(PopupId::Attendance);
+  }
+}
+
+Popup* PopupManager::FindPopup(PopupId id) const {
+  const auto found = std::ranges::find(_all, id, &Popup::GetId);
+  return found == _all.end() ? nullptr : *found;
+}
+
+bool PopupManager::IsAuthored(PopupId id) const {
+  if (IsDeveloperPopup(id)) return Ui().CheatsEnabled();
+  return IsMainPopup(id) || id == PopupId::Buffs || id == PopupId::AutoGem;
+}
+
+bool PopupManager::IsBuilt(PopupId id) const {
+  if (IsDeveloperPopup(id)) return Ui().CheatsEnabled();
+  if (IsMainPopup(id) || SoftLaunchFeatureScope::PostLaunchFeaturesEnabled()) return true;
+  return id == PopupId::Buffs && SoftLaunchFeatureScope::IsLobbyFeatureEnabled(LobbyFeatureId::Buffs);
+}
+
+Node* PopupManager::RegisterAuthoredPopup(const AuthoredBinder& canvas, PopupId id) {
+  const AuthoredBinder root = canvas.At(RootName(id));
+  if (!root) return nullptr;
+
+  if (auto* dismiss = root.Get<RuntimePopupBackdropDismiss>()) dismiss->Initialize([this] { CloseTopmostPopup(); });
+  const AuthoredBinder safeArea = root.At("SafeArea");
+  Node* content = safeArea.Optional().Find(ContentName(id));
+  if (!content) content = safeArea.Below(ContentName(id));
+  if (auto* layout = PartOf<RuntimeResponsiveLobbyLayout>(content)) layout->SetEnabled(false);
+
+  Register(id, *root.Root());
+  return content;
+}
+
+Image& PopupManager::CreatePopupRoot(Node& canvas, PopupId id) {
+  WidgetFactory& widgets = Widgets();
+  Node& root = widgets.Stretch(widgets.CreateImage(RootName(id), canvas, BackdropColor)).GetNode();
+  root.GetOrAdd<RuntimePopupBackdropDismiss>().Initialize([this] { CloseTopmostPopup(); });
+
+  Node& safeArea = widgets.Stretch(widgets.CreateRect("SafeArea", root)).GetNode();
+  safeArea.GetOrAdd<RuntimeSafeArea>();
+
+  Image& content = widgets.IgnoreHits(widgets.CreateImage(ContentName(id), safeArea, Color::Clear));
+  content.GetNode().GetOrAdd<RuntimeResponsiveLobbyLayout>().Configure(id == PopupId::Season);
+
+  Register(id, root);
+  return content;
+}
+
+void PopupManager::Register(PopupId id, Node& root) {
+  root.SetActive(false);
+  _popups[id] = root;
+}
+
+}  // namespace cindervale::ui

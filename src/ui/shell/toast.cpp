@@ -1,0 +1,75 @@
+#include "ui/shell/toast.h"
+
+#include "content/lan.h"
+#include "engine/core/time.h"
+#include "session/cindervale_game.h"
+#include "ui/components/ui_lan.h"
+#include "ui/shell/document_fidelity_ui.h"
+#include "ui/shell/screen_layers.h"
+#include "ui/shell/widget_factory.h"
+#include "world/audio/game_audio.h"
+
+namespace cindervale::ui {
+namespace {
+
+constexpr double FadeInSeconds = 0.14;
+constexpr double HoldSeconds = 1.5;
+constexpr double FadeOutSeconds = 0.3;
+
+}  // namespace
+
+void Toast::Bind(const AuthoredBinder& hud) {
+  const AuthoredBinder toast = hud.At("Toast");
+  _toastText = toast.Find<TextLabel>("ToastText");
+  _toastGroup = toast.Get<FadeGroup>();
+  if (_toastGroup) Prepare();
+}
+
+void Toast::BuildToast(CanvasRect& hud) {
+  WidgetFactory& widgets = Widgets();
+  Image& panel = widgets.CreateSkinImage("Toast", hud, "PanelPale");
+  widgets.Pin(panel, {0.12, 0.5}, {0.88, 0.5}, {0, 105}, {0, 205});
+  _toastText = widgets.Stretch(widgets.CreateText("ToastText", panel, "", 29, Ink), 30, 12, -30, -12);
+  _toastGroup = panel.GetNode().GetOrAdd<FadeGroup>();
+  Prepare();
+}
+
+void Toast::Subscribe(CindervaleGame& game) {
+  Listen(game.ToastRequested, [this](const std::string& message, Color color) { ShowToast(message, color); });
+}
+
+void Toast::ShowToast(std::string_view keyOrKorean, Color color) {
+  GameAudio::PlayToastCue(color);
+  if (!_toastText || !_toastGroup || !Ui().GetNode().IsActiveInHierarchy()) return;
+
+  if (UiLan* localized = _toastText->GetNode().Get<UiLan>()) {
+    localized->Write(keyOrKorean);
+  } else {
+    _toastText->SetText(Lan::Get(keyOrKorean));
+  }
+  _toastRoutine.Stop();
+  _toastRoutine = Ui().StartRoutine(ToastRoutine());
+}
+
+void Toast::Prepare() {
+  _toastGroup->SetAlpha(0);
+  _toastGroup->SetBlocksHits(false);
+  RaiseToLayer(_toastGroup->GetNode(), ToastSortingOrder);
+}
+
+Routine Toast::ToastRoutine() {
+  for (double t = 0; t < FadeInSeconds; t += Time::UnscaledDelta()) {
+    _toastGroup->SetAlpha(t / FadeInSeconds);
+    co_await NextFrame{};
+  }
+  _toastGroup->SetAlpha(1);
+  co_await RealSeconds{HoldSeconds};
+
+  for (double t = 0; t < FadeOutSeconds; t += Time::UnscaledDelta()) {
+    _toastGroup->SetAlpha(1 - t / FadeOutSeconds);
+    co_await NextFrame{};
+  }
+  _toastGroup->SetAlpha(0);
+}
+
+}  // namespace cindervale::ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/canvas/fade_group.h"
+#include "ui/shell/authored_binder.h"
+#include "ui/shell/screen_feature.h"
+
+namespace cindervale::ui {
+
+/// One line that fades in, holds and fades out, above any popup. A new one starts over.
+class Toast final : public ScreenFeature {
+ public:
+  using ScreenFeature::ScreenFeature;
+
+  void Bind(const AuthoredBinder& hud);
+  void BuildToast(CanvasRect& hud);
+  void Subscribe(CindervaleGame& game) override;
+
+  void ShowToast(std::string_view keyOrKorean, Color color);
+
+ private:
+  void Prepare();
+  Routine ToastRoutine();
+
+  Handle<TextLabel> _toastText;
+  Handle<FadeGroup> _toastGroup;
+  RoutineId _toastRoutine;
+};
+
+}  // namespace cindervale::ui
