@@ -11,15 +11,15 @@
 #include "session/companions.h"
 #include "session/ports/port_statics.h"
 #include "session/session_components.h"
-#include "ui/components/runtime_haptics.h"
-#include "ui/components/ui_motion_catalog.h"
+#include "ui/components/ui_components.h"
+#include "ui/shell/document_fidelity_ui.h"
+#include "ui/shell/shell_components.h"
 #include "world/world_setup.h"
 
 namespace cindervale::app {
 namespace {
 
 constexpr const char* FirstScene = "Scenes/Main";
-constexpr const char* AuthoredCanvas = "Canvas";
 
 /// Keeps the developers' switches on for as long as the runtime lives.
 struct HeldSwitches : Component {
@@ -40,17 +40,13 @@ void ApplyDisplaySettings() {
 void RegisterComponentTypes() {
   world::RegisterWorldComponents();
   session::RegisterSessionComponents();
+  ui::RegisterScreenComponents();
 }
 
 LoadPlan::Hooks ResetHooks() {
   return {
-      RegisterComponentTypes,
-      content::ResetContentStatics,
-      ui::UiMotionCatalog::ResetRuntimeCache,
-      ui::RuntimeHaptics::ResetStatics,
-      world::ResetWorldStatics,
-      session::ResetPortStatics,
-      session::SessionCompanions::Reset,
+      RegisterComponentTypes,   content::ResetContentStatics, ui::ResetUiComponentStatics,
+      world::ResetWorldStatics, session::ResetPortStatics,    session::SessionCompanions::Reset,
       backend::QX::Reset,
   };
 }
@@ -59,6 +55,7 @@ LoadPlan::Hooks BeforeSceneHooks(const GameSwitches& switches) {
   return {
       [switches] { Scene::Backstage().CreateChild("Switches").Add<HeldSwitches>(switches); },
       ApplyDisplaySettings,
+      ui::InstallScreen,
       platform::InstallDesktopBackendServices,
       backend::QorvexLeaderboardBackend::Register,
   };
@@ -67,7 +64,7 @@ LoadPlan::Hooks BeforeSceneHooks(const GameSwitches& switches) {
 LoadPlan::Hooks AfterSceneHooks() { return {}; }
 
 void LeaveOutAuthoredCanvas(Node& scene) {
-  if (Node* canvas = scene.FindDescendant(AuthoredCanvas)) {
+  if (Node* canvas = scene.FindDescendant(ui::DocumentFidelityUI::CanvasName)) {
     canvas->SetParent(&Scene::Backstage());
     canvas->Destroy();
   }

@@ -91,6 +91,8 @@ class ParticleSystem final : public Component {
   /// it does nothing.
   void Play();
   void StopAndClear();
+  /// Lets this system's live particles run their course.
+  void StopEmitting() { _emitting = false; }
 
   /// Until it has finished emitting and its last particle is gone.
   bool IsPlaying() const { return _emitting || !_particles.empty(); }

@@ -9,8 +9,8 @@
 
 namespace cindervale::ui {
 
-/// What an upgrade card does after a purchase: it squashes, flashes and sends arrows up, in one stream while it is held.
-/// References that are not set are looked for on its own node and on the child "UpgradeSuccessFx".
+/// What an upgrade card does after a purchase: it squashes, flashes and sends arrows up, in one stream while it is
+/// held. References that are not set are looked for on its own node and on the child "UpgradeSuccessFx".
 class UiUpgradeSuccessFeedback final : public Component {
  public:
   void Configure(std::shared_ptr<UiMotionCatalog> catalog, UiMotion* buttonMotion, ParticleSystem* arrowParticles,

@@ -115,7 +115,8 @@ void StageCover::BuildRuntimeStageTransitionFallback(Node& canvas) {
   group.SetBlocksHits(false);
 
   const Vec2 center(0.5, 0.5);
-  TextLabel& text = widgets.CreateText("LoadingText", cover, Lan::Get(StageTransitionLoadingLocalizationKey), 54, Cream);
+  TextLabel& text =
+      widgets.CreateText("LoadingText", cover, Lan::Get(StageTransitionLoadingLocalizationKey), 54, Cream);
   widgets.Pin(text, center, center, {-300, -20}, {300, 70});
   text.SetCharacterSpacing(8);
   text.SetWrap(false);
@@ -158,7 +159,8 @@ void StageCover::FinishStageTransitionVisual() const {
     _stageTransitionGroup->SetInteractable(false);
     _stageTransitionGroup->SetBlocksHits(false);
   }
-  if (_stageTransitionLoadingText) _stageTransitionLoadingText->SetText(Lan::Get(StageTransitionLoadingLocalizationKey));
+  if (_stageTransitionLoadingText)
+    _stageTransitionLoadingText->SetText(Lan::Get(StageTransitionLoadingLocalizationKey));
 }
 
 Routine StageCover::StageTransitionCoverRoutine() {

@@ -25,10 +25,12 @@ TextAlign ConvertAlignment(TextAlign anchor) {
 
 }  // namespace
 
-const ControlTints WidgetFactory::SkinButtonTints{
-    .highlighted = {1.06f, 1.06f, 1.06f, 1}, .pressed = {0.84f, 0.78f, 0.68f, 1}, .disabled = {0.84f, 0.8f, 0.76f, 0.88f}};
-const ControlTints WidgetFactory::DesignerButtonTints{
-    .highlighted = {1.08f, 1.08f, 1.08f, 1}, .pressed = {0.78f, 0.78f, 0.82f, 1}, .disabled = {0.42f, 0.4f, 0.46f, 0.88f}};
+const ControlTints WidgetFactory::SkinButtonTints{.highlighted = {1.06f, 1.06f, 1.06f, 1},
+                                                  .pressed = {0.84f, 0.78f, 0.68f, 1},
+                                                  .disabled = {0.84f, 0.8f, 0.76f, 0.88f}};
+const ControlTints WidgetFactory::DesignerButtonTints{.highlighted = {1.08f, 1.08f, 1.08f, 1},
+                                                      .pressed = {0.78f, 0.78f, 0.82f, 1},
+                                                      .disabled = {0.42f, 0.4f, 0.46f, 0.88f}};
 
 WidgetFactory::WidgetFactory(const RuntimeTypography& typography, ClickAction closePopup)
     : _typography(typography), _closePopup(std::move(closePopup)) {}

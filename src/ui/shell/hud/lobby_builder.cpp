@@ -13,7 +13,9 @@ constexpr double SideButtonPitch = 129;
 constexpr double SideButtonHeight = 116;
 constexpr double SideButtonOverhang = 8;
 
-void Nudge(Image& icon, double x) { icon.GetRect().SetAnchoredPosition(icon.GetRect().AnchoredPosition() + Vec2(x, 0)); }
+void Nudge(Image& icon, double x) {
+  icon.GetRect().SetAnchoredPosition(icon.GetRect().AnchoredPosition() + Vec2(x, 0));
+}
 
 }  // namespace
 

@@ -84,7 +84,8 @@ void TimePenaltyFeedback::UpdateTimePenaltyFeedback() {
   _timePenaltyPreviousTime = timeLeft;
   _timePenaltyElapsed += Time::UnscaledDelta();
 
-  const double pulseSeconds = _timePenaltyLeak->TimeFillPulseHoldSeconds() + _timePenaltyLeak->TimeFillPulseFadeSeconds();
+  const double pulseSeconds =
+      _timePenaltyLeak->TimeFillPulseHoldSeconds() + _timePenaltyLeak->TimeFillPulseFadeSeconds();
   if (_timePenaltyElapsed < std::max(TimePenaltyFeedbackSeconds, pulseSeconds) || _timePenaltyLeak->IsAlive()) {
     ApplyTimePenaltyFeedback();
   } else {
@@ -116,7 +117,8 @@ void TimePenaltyFeedback::BuildTimePenaltyFeedback(CanvasRect& bounds) {
   _timePenaltyTrail = widgets.IgnoreHits(widgets.CreateImage("TimePenaltyTrail", _timePenaltyRoot));
   SetActive(_timePenaltyTrail, false);
 
-  CanvasRect& leak = widgets.Place(widgets.CreateRect("TimePenaltyLeak", _timePenaltyRoot), {0, 0}, {0.5, 1}, {0, 0}, {0, 96});
+  CanvasRect& leak =
+      widgets.Place(widgets.CreateRect("TimePenaltyLeak", _timePenaltyRoot), {0, 0}, {0.5, 1}, {0, 0}, {0, 96});
   leak.SetAnchors({0, 0}, {1, 0});
   _timePenaltyLeak = leak.GetNode().GetOrAdd<UiTimeLeakFeedback>();
 
@@ -129,8 +131,8 @@ void TimePenaltyFeedback::BuildTimePenaltyFeedback(CanvasRect& bounds) {
 }
 
 void TimePenaltyFeedback::CaptureTimePenaltyPresentation() {
-  _base = {_timePenaltyTrail->GetColor(), _timePenaltyLabel->GetColor(), _timePenaltyLabel->GetRect().AnchoredPosition(),
-           _timePenaltyLabel->GetNode().LocalScale()};
+  _base = {_timePenaltyTrail->GetColor(), _timePenaltyLabel->GetColor(),
+           _timePenaltyLabel->GetRect().AnchoredPosition(), _timePenaltyLabel->GetNode().LocalScale()};
   _timeFillImage = _status.TimeFill()->GetNode().Get<Image>();
 }
 
@@ -173,7 +175,8 @@ void TimePenaltyFeedback::ApplyTimeFillPulse() {
   const double strength = intensity * leak.TimeFillPulsePeak();
   if (strength <= 0) return RestoreTimeFillPulse();
 
-  const Color flash = Lerp(leak.TimeFillHighlightColor(), leak.TimeFillPulseColor(), hold > 0 ? Ramp(elapsed, 0, hold) : 1);
+  const Color flash =
+      Lerp(leak.TimeFillHighlightColor(), leak.TimeFillPulseColor(), hold > 0 ? Ramp(elapsed, 0, hold) : 1);
   _timeFillImage->SetColor(Lerp(*_timeFillBaseColor, flash, strength).WithAlpha(_timeFillBaseColor->a));
 }
 

@@ -109,7 +109,8 @@ void UpgradeCards::BuildCard(CanvasRect& hud, UpgradeKind kind) {
               IconCenter + look.iconHalfSize);
 
   widgets.Pin(CreateCardText("UpgradeTitle", rect, look.title, 26, 19, TextAlign::Left), {0.1, 1}, {0.62, 1.23});
-  card.level = widgets.Pin(CreateCardText("UpgradeLevel", rect, "Lv.1", 23, 17, TextAlign::Right), {0.62, 1}, {0.91, 1.23});
+  card.level =
+      widgets.Pin(CreateCardText("UpgradeLevel", rect, "Lv.1", 23, 17, TextAlign::Right), {0.62, 1}, {0.91, 1.23});
   card.value = widgets.Pin(CreateCardText("UpgradeValue", rect, "0", 43, 28), {0.22, 0.4}, {0.97, 0.82});
   widgets.AddTextOutline(card.value, Ink, 4);
   BuildCostPill(card);
@@ -132,7 +133,8 @@ void UpgradeCards::BuildPurchaseStates(Card& card) const {
 
 void UpgradeCards::BuildCostPill(Card& card) const {
   WidgetFactory& widgets = Widgets();
-  Image& frame = widgets.Pin(CreatePill("CostPillFrame", card.button, Color::Hex(0x3E2515)), {0.12, 0.1}, {0.855, 0.37});
+  Image& frame =
+      widgets.Pin(CreatePill("CostPillFrame", card.button, Color::Hex(0x3E2515)), {0.12, 0.1}, {0.855, 0.37});
   Image& pill = widgets.Stretch(CreatePill("CostPill", frame, Color::Hex(0x5A351D)), 4, 3, -4, -3);
   widgets.Pin(widgets.AddIcon(pill, IconPath("Income")), {0, 0.5}, {0, 0.5}, {8, -22}, {52, 22});
   card.cost = widgets.Pin(CreateCardText("Cost", pill, "50", 29, 20), {0.24, 0}, {0.97, 1});

@@ -35,7 +35,8 @@ void EarlyTutorialGuides::RefreshEarlyTutorialGuides() const {
   const bool guiding = !progress.HasCompletedEarlyTutorial && Game().Mode() == RunMode::Main &&
                        progress.HasClearedFirstChallenge && !(_weapons && _weapons->IsWeaponDetailsOpen());
   Show(_weaponsLobbyTutorialHand, guiding && !Ui().IsBlockingPopupOpen());
-  if (_weapons) RefreshWeaponHands(guiding && Ui().ActivePopup() == PopupId::Weapons && !_weapons->IsWeaponCatalogOpen());
+  if (_weapons)
+    RefreshWeaponHands(guiding && Ui().ActivePopup() == PopupId::Weapons && !_weapons->IsWeaponCatalogOpen());
 }
 
 bool EarlyTutorialGuides::WantsFirstAttackUpgrade() const {
@@ -56,15 +57,16 @@ void EarlyTutorialGuides::RefreshWeaponHands(bool inWeapons) const {
   CanvasRect* destination = _weapons->FindTutorialEquipSlot(TutorialEquipSlot);
   const bool alreadyEquipped = progress.EquippedWeaponIds[TutorialEquipSlot] == drawn;
   _weaponEquipTutorialHand->SetDragTargets(source, destination);
-  _weaponEquipTutorialHand->SetVisible(inWeapons && progress.HasCompletedFirstWeaponDraw && !alreadyEquipped && source &&
-                                       destination);
+  _weaponEquipTutorialHand->SetVisible(inWeapons && progress.HasCompletedFirstWeaponDraw && !alreadyEquipped &&
+                                       source && destination);
 }
 
 CanvasRect* EarlyTutorialGuides::FindTutorialWeaponSource(int instanceId) const {
   if (instanceId < 0) return nullptr;
 
   const PlayerProgress& progress = Progress();
-  if (const int cell = progress.WeaponBagCell(instanceId); cell >= 0) return _weapons->FindTutorialBagCard(cell, instanceId);
+  if (const int cell = progress.WeaponBagCell(instanceId); cell >= 0)
+    return _weapons->FindTutorialBagCard(cell, instanceId);
   for (int slot = 0; slot < PlayerProgress::EquipSlotCount; ++slot) {
     if (progress.EquippedWeaponIds[slot] == instanceId) return _weapons->FindTutorialEquipSlot(slot);
   }

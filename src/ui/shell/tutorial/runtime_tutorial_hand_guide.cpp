@@ -18,7 +18,9 @@ constexpr double DragCycleSeconds = 1.8;
 constexpr double DropInFallbackStartOffset = 150;
 constexpr Vec2 HandPosition{36, -53};
 
-std::shared_ptr<Sprite> TutorialSprite(std::string_view name) { return LoadSprite(std::string(SpriteRoot).append(name)); }
+std::shared_ptr<Sprite> TutorialSprite(std::string_view name) {
+  return LoadSprite(std::string(SpriteRoot).append(name));
+}
 
 /// 1 at `center`, falling to 0 at `reach` to either side.
 double Peak(double phase, double center, double reach) { return Clamp01(1 - std::abs(phase - center) / reach); }
@@ -30,7 +32,9 @@ Vec3 WorldCenter(const CanvasRect& rect) {
 
 }  // namespace
 
-RuntimeTutorialHandGuide* RuntimeTutorialHandGuide::Attach(CanvasRect* target) { return AttachAs(Gesture::Tap, target); }
+RuntimeTutorialHandGuide* RuntimeTutorialHandGuide::Attach(CanvasRect* target) {
+  return AttachAs(Gesture::Tap, target);
+}
 
 RuntimeTutorialHandGuide* RuntimeTutorialHandGuide::AttachDropIn(CanvasRect* target) {
   return AttachAs(Gesture::DropIn, target);
