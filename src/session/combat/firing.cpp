@@ -2,6 +2,7 @@
 
 #include "content/player_progress.h"
 #include "content/soft_launch_content.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "session/combat/engagement.h"
 #include "session/combat/hit_sets.h"
@@ -116,12 +117,14 @@ Routine Firing::AdvanceWaitingShots() {
 /// Takes the shot as far as it can go in this frame. True when it is over, fired or not.
 bool Firing::FireWeaponAfterAim(Shot& shot, Step step) {
   if (!IsStandingToFight(_state)) step = Step::GiveUp;
-  while (step == Step::Choose || step == Step::Aim) {
-    if (step == Step::Choose) {
-      step = ChooseTarget(shot);
-    } else {
-      step = shot.manual ? StepManualShot(shot) : StepAutomaticShot(shot);
+  try {
+    while (step == Step::Choose || step == Step::Aim) {
+      step = step == Step::Choose ? ChooseTarget(shot) : shot.manual ? StepManualShot(shot) : StepAutomaticShot(shot);
     }
+  } catch (...) {
+    // A listener that fails must not leave this slot, or the others that share the routine, jammed.
+    Log::Exception(std::current_exception());
+    step = Step::GiveUp;
   }
   if (step == Step::Wait) return false;
 

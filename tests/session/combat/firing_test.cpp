@@ -111,6 +111,18 @@ TEST_F(FiringTest, AWaitingShotIsDroppedWithItsRoundAndLeavesItsSlotFree) {
   EXPECT_EQ(shots, 1) << "the stopped shot must not come back with the next";
 }
 
+TEST_F(FiringTest, AListenerThatThrowsDoesNotJamTheGuns) {
+  Equip(LeftHandSlot, Single);
+  Equip(RightHandSlot, Explosive);
+  AddEnemy(3, 8);
+  Subscription faulty = state.Events.FireFeedback.Subscribe([] { throw std::runtime_error("faulty"); });
+  RunFor(0.3);
+  EXPECT_EQ(log.TakeErrors().size(), 2u);
+
+  faulty.Cancel();
+  RunUntilShots(3);
+}
+
 TEST_F(FiringTest, AWeaponMayBeSwappedAwayAndForgottenInMidAim) {
   Equip(LeftHandSlot, Shotgun);
   const EnemyActor& enemy = AddEnemy(6, 8);
