@@ -12,6 +12,7 @@ const ProductSettings& ProductSettings::Current() {
 
 void ProductSettings::Describe(Fields& fields) {
   fields("includePaidFeatures", IncludePaidFeatures)("privacyPolicyUrl", PrivacyPolicyUrl);
+  fields("supportAddress", SupportAddress);
 }
 
 std::shared_ptr<ProductSettings> ProductSettings::LoadResource(std::string_view path) {

@@ -20,6 +20,8 @@ struct ProductSettings {
   /// written for this, so it is on as shipped.
   bool IncludePaidFeatures = true;
   std::string PrivacyPolicyUrl;
+  /// What the options popup tells a player who wants to write to us.
+  std::string SupportAddress;
 
   /// The defaults above when the asset is missing.
   static const ProductSettings& Current();

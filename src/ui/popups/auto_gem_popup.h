@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/shell/popup.h"
+
+namespace cindervale::ui {
+
+class PanelBuilder;
+
+/// The bank that fills with gems over time, and the button that empties it into the player's purse.
+class AutoGemPopup final : public Popup {
+ public:
+  explicit AutoGemPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::AutoGem) {}
+
+  void Bind(const AuthoredBinder& content) override;
+  void Build(Image& content) override;
+  void Refresh() override;
+  void LiveRefresh() override { Refresh(); }
+
+ private:
+  void BuildHeading(const PanelBuilder& frame);
+  void BuildBank(const PanelBuilder& frame);
+  void BuildReferenceAutoGemOffer(Image& content);
+
+  Handle<TextLabel> _autoGemStatus;
+  Handle<Button> _autoGemButton;
+  Handle<TextLabel> _autoGemActionLabel;
+  Handle<Node> _autoGemBankRoot;
+  Handle<TextLabel> _autoGemBankText;
+  /// The first only in the authored popup, the second only in the built one.
+  Handle<Node> _autoGemBankFill;
+  Handle<Node> _autoGemOfferRoot;
+};
+
+}  // namespace cindervale::ui

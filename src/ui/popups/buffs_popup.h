@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/shell/popup.h"
+
+namespace cindervale::ui {
+
+/// One buff's card. The buffs never run out, so its timer and its action stay hidden.
+struct BuffCardBinding {
+  Handle<TextLabel> Status;
+  Handle<CanvasRect> Fill;
+  Handle<TextLabel> Bonus;
+  Handle<Button> Action;
+  Handle<TextLabel> ActionLabel;
+  Handle<Node> TimerBed;
+  Handle<Node> TimerDecoration;
+};
+
+/// Shows that triple attack and triple income are in force.
+class BuffsPopup final : public Popup {
+ public:
+  explicit BuffsPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Buffs) {}
+
+  void Bind(const AuthoredBinder& content) override;
+  void Build(Image& content) override;
+  void Refresh() override;
+  void LiveRefresh() override { Refresh(); }
+
+ private:
+  void BindCards(const AuthoredBinder& content);
+  void SellPackageWith(Button* button);
+  void BuildDesignerBuffShell(Image& content, double top, double height);
+  void BuildPackageOffer(Image& content);
+
+  Handle<TextLabel> _buffTitle;
+  Handle<TextLabel> _buffSubtitle;
+  Handle<Node> _buffNote;
+  BuffCardBinding _attackBuffCard;
+  BuffCardBinding _incomeBuffCard;
+};
+
+}  // namespace cindervale::ui
