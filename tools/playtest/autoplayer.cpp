@@ -20,6 +20,8 @@ constexpr double SecondsBetweenDecisions = 0.5;
 constexpr double GrowthBeforeRetry = 1.6;
 /// A round that has run for longer is finished before leaving for a challenge.
 constexpr double SecondsWorthFinishing = 3;
+/// Between two challenges the climb gets a round won, or this long to try.
+constexpr double SecondsBetweenChallenges = 75;
 /// So long on one round counts as stuck; short of the last rebirth's stage it takes the longer time.
 constexpr double StuckSeconds = 150;
 constexpr double HopelessSeconds = 600;
@@ -157,6 +159,7 @@ bool Autoplayer::TryChallenge() {
   const PlayerProgress& progress = _game->Progress();
   if (!Content::IsLobbyFeatureUnlocked(LobbyFeatureId::Challenge, progress)) return false;
   if (_game->RoundDuration() - _game->RoundTimeRemaining() > SecondsWorthFinishing) return false;
+  if (_lastAdvance < _lastChallenge && _seconds - _lastChallenge < SecondsBetweenChallenges) return false;
 
   const double strength = Strength(progress);
   const bool lostLastTime = progress.ChallengeLevel == _challengeLevelTried;
@@ -164,6 +167,7 @@ bool Autoplayer::TryChallenge() {
 
   _challengeLevelTried = progress.ChallengeLevel;
   _strengthTried = strength;
+  _lastChallenge = _seconds;
   return _game->StartChallenge();
 }
 

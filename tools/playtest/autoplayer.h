@@ -44,6 +44,7 @@ class Autoplayer {
   /// The challenge level last tried, and how strong the player was then.
   int _challengeLevelTried = 0;
   double _strengthTried = 0;
+  double _lastChallenge = 0;
   int _bonusAskedAtLevel = 0;
 
   int _rebirths = 0;
