@@ -92,7 +92,7 @@ void BuiltWeaponCards::BuildWeaponCardContents(Image& card, const WeaponSave& we
 
   const auto header = w.DesignerSprite(&DesignerPopupSkinCatalog::UpgradeLevelHeader);
   w.PlaceFromTop(w.CreateDesignerIcon("GradeHeader", card, header, false), layout.header);
-  if (picture) w.PlaceFromTop(w.CreateDesignerIcon("WeaponIcon", card, picture), layout.icon);
+  if (picture) CreateWeaponIcon(w, card, picture, layout.icon);
   w.PlaceFromTop(w.CreateDesignerText("WeaponGrade", card, NameOf(weapon.Grade), layout.gradeSize,
                                       SoftLaunchContent::GradeColor(weapon.Grade)),
                  layout.grade);

@@ -15,6 +15,7 @@ namespace cindervale::ui {
 namespace {
 
 constexpr Color BackdropColor{0.035f, 0.025f, 0.055f, 0.68f};
+constexpr Color GlowColor = Color::Hex(0xFFE3A8, 0.85f);
 constexpr Color DescriptionTint{0.75f, 0.75f, 0.82f, 1};
 
 void SetKey(TextLabel& label, std::string_view key) { label.GetNode().GetOrAdd<UiLan>().SetKey(key); }
@@ -86,7 +87,10 @@ void WeaponDetails::BuildHeading(Image& panel) {
   WidgetFactory& w = Widgets();
   _weaponDetailsGradeBadge = w.PlaceFromTop(w.CreateDesignerIcon("GradeBadge", panel, nullptr), GradeBox);
   _weaponDetailsGrade = w.PlaceFromTop(w.CreateDesignerText("Grade", panel, "", 54, Cream), GradeBox);
-  _weaponDetailsIcon = w.PlaceFromTop(w.CreateDesignerIcon("WeaponIcon", panel, nullptr), {290, 46, 360, 172});
+  // The guns' dark outlines and grips would melt into the dark panel.
+  Image& glow = w.CreateDesignerIcon("Glow", panel, LoadSprite("Sprites/UI/Kit/Glow"), false);
+  w.PlaceFromTop(glow, {110, 0, 720, 290}).SetColor(GlowColor);
+  _weaponDetailsIcon = CreateWeaponIcon(w, panel, nullptr, {290, 46, 360, 172});
   _weaponDetailsIcon->SetEnabled(true);
   _weaponDetailsKind = w.PlaceFromTop(w.CreateDesignerText("WeaponKind", panel, "", 40, Cream), {170, 228, 600, 54});
   w.ConstrainSingleLine(_weaponDetailsKind, 30);

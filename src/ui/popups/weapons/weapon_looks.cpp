@@ -65,6 +65,12 @@ std::string IntervalText(const WeaponDefinition& definition, int upgradeLevel) {
   return Format("{0:0.##}s", definition.IntervalAtLevel(upgradeLevel));
 }
 
+Image& CreateWeaponIcon(WidgetFactory& w, NodeRef parent, const std::shared_ptr<Sprite>& picture, const Box& box) {
+  const Vec2 centre{box.x + box.width / 2, -(box.y + box.height / 2)};
+  Image& icon = w.CreateDesignerIcon("WeaponIcon", parent, picture);
+  return w.Place(icon, {0, 1}, {0.5, 0.5}, centre, {box.width, box.height});
+}
+
 CanvasRect& CreateWeaponGrid(WidgetFactory& w, std::string_view name, NodeRef viewport, const Vec2& cell,
                              const Vec2& spacing, const Insets& padding) {
   CanvasRect& grid = w.CreateRect(name, viewport);

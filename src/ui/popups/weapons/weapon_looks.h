@@ -27,6 +27,8 @@ std::shared_ptr<Sprite> IntervalIcon(const WidgetFactory& w);
 std::string DamageText(const WeaponDefinition& definition, int upgradeLevel);
 std::string IntervalText(const WeaponDefinition& definition, int upgradeLevel);
 
+/// "WeaponIcon", centred in the box whatever the picture's shape.
+Image& CreateWeaponIcon(WidgetFactory& w, NodeRef parent, const std::shared_ptr<Sprite>& picture, const Box& box);
 /// Four columns that hang from the top of `viewport` and grow downward with their cards.
 CanvasRect& CreateWeaponGrid(WidgetFactory& w, std::string_view name, NodeRef viewport, const Vec2& cell,
                              const Vec2& spacing, const Insets& padding = {});
