@@ -1,0 +1,48 @@
+#include "support/screen_test.h"
+
+#include <stdexcept>
+
+#include "engine/scene/scene.h"
+
+namespace cindervale::test {
+
+using namespace engine;
+
+void ScreenTest::StartWith(const Change& change) {
+  Start();
+  simulation->Step();
+  change(Progress());
+  Progress().RecordBestProgress();
+  if (!Game().SaveProgress()) throw std::runtime_error("The arranged record was not saved.");
+  Start();
+  simulation->Wait(0.1);
+}
+
+void ScreenTest::StartAsRegular(const Change& change) {
+  StartWith([&](content::PlayerProgress& progress) {
+    Game().ClaimAttendance();
+    progress.HasCompletedFirstAttackUpgradeTutorial = true;
+    progress.HasClearedFirstChallenge = true;
+    progress.HasCompletedFirstWeaponDraw = true;
+    progress.HasCompletedEarlyTutorial = true;
+    if (change) change(progress);
+  });
+}
+
+void ScreenTest::RunUntil(const std::function<bool()>& condition, double mostSeconds) {
+  for (auto frames = playtest::Simulation::FramesIn(mostSeconds); !condition(); simulation->Step()) {
+    if (frames-- <= 0) throw std::runtime_error("The awaited condition never held.");
+  }
+}
+
+ui::DocumentFidelityUI& ScreenTest::Ui() const {
+  return *Handle<ui::DocumentFidelityUI>(Scene::Find<ui::DocumentFidelityUI>());
+}
+
+Node& ScreenTest::Named(std::string_view name) const {
+  Node* node = Ui().CanvasNode()->FindDescendant(name);
+  if (!node) throw std::invalid_argument("The canvas has no " + std::string(name));
+  return *node;
+}
+
+}  // namespace cindervale::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "content/player_progress.h"
+#include "engine/canvas/text_label.h"
+#include "session/cindervale_game.h"
+#include "support/playtest_test.h"
+#include "ui/shell/document_fidelity_ui.h"
+
+namespace cindervale::test {
+
+/// The whole game, with a way to its screen and its record.
+class ScreenTest : public PlaytestTest {
+ protected:
+  using Change = std::function<void(content::PlayerProgress&)>;
+
+  /// Starts the game with this change made to a new player's record.
+  void StartWith(const Change& change);
+  /// As `StartWith`, for a player who is past the tutorial and has today's attendance.
+  void StartAsRegular(const Change& change = {});
+  /// Runs until the condition holds. Throws if it does not within that time.
+  void RunUntil(const std::function<bool()>& condition, double mostSeconds = 90);
+
+  ui::DocumentFidelityUI& Ui() const;
+  session::CindervaleGame& Game() const { return *Ui().Session(); }
+  content::PlayerProgress& Progress() const { return Game().Progress(); }
+
+  /// The first node of that name on the canvas, active or not. Throws if there is none.
+  engine::Node& Named(std::string_view name) const;
+  template <class T>
+  T& The(std::string_view name) const {
+    return *engine::Handle<T>(Named(name).Get<T>());
+  }
+  bool IsShown(std::string_view name) const { return Named(name).IsActiveInHierarchy(); }
+  const std::string& TextOf(std::string_view name) const { return The<engine::TextLabel>(name).Text(); }
+};
+
+}  // namespace cindervale::test

@@ -1,0 +1,77 @@
+#include "ui/components/ui_lan.h"
+
+#include "components_test.h"
+#include "content/lan.h"
+
+namespace cindervale::test {
+namespace {
+
+using namespace ui;
+
+class UiLanTest : public ComponentsTest {
+ protected:
+  UiLanTest() {
+    WriteAsset("Localization/language.csv", "Key,Korean,English\nMenu.Go,도전,Challenge\nMenu.Long,긴,WWWWWWWWWWWW\n");
+    Lan::SetLanguage(GameLanguage::English, false);
+  }
+
+  TextLabel& Label(std::string_view name, std::string_view key = "") {
+    const std::string json =
+        R"({"components": {"Rect": {"size": [200, 60]}, "Text": {"size": 40}, "UiLan": {"key": ")" + std::string(key) +
+        R"("}}, "name": ")" + std::string(name) + R"("})";
+    return *Build(json).Get<TextLabel>();
+  }
+};
+
+TEST_F(UiLanTest, WhatCodeWritesIsTranslatedWithinTheFrameAndFollowsTheLanguage) {
+  TextLabel& label = Label("Text");
+  for (int writes = 0; writes < 2; ++writes) {
+    label.SetText("도전");
+    Step();
+    EXPECT_EQ(label.Text(), "Challenge");
+  }
+  Lan::ToggleLanguage();
+  EXPECT_EQ(label.Text(), "도전");
+
+  label.GetNode().SetActive(false);
+  Lan::ToggleLanguage();
+  label.GetNode().SetActive(true);
+  EXPECT_EQ(label.Text(), "Challenge");
+}
+
+TEST_F(UiLanTest, AClearedTextStaysClear) {
+  TextLabel& label = Label("Text");
+  label.SetText("도전");
+  Step();
+  label.SetText("");
+  label.GetNode().Get<UiLan>()->Refresh();
+  Lan::ToggleLanguage();
+  EXPECT_EQ(label.Text(), "");
+}
+
+TEST_F(UiLanTest, AKeyOrANodeNamedLikeOneSuppliesTheText) {
+  EXPECT_EQ(Label("Menu.Go").Text(), "Challenge");
+
+  TextLabel& keyed = Label("Text", "Menu.Go");
+  keyed.SetText("Challenge...");
+  Step();
+  EXPECT_EQ(keyed.Text(), "Challenge...");
+  keyed.GetNode().Get<UiLan>()->Refresh();
+  EXPECT_EQ(keyed.Text(), "Challenge");
+}
+
+TEST_F(UiLanTest, FittingShrinksOnlyTheTranslationThatIsTooWide) {
+  TextLabel& label = Label("Text", "Menu.Long");
+  UiLan& localized = *label.GetNode().Get<UiLan>();
+  localized.FitToAuthoredRect();
+  localized.Refresh();
+  EXPECT_NEAR(label.PreferredSize(label.Text()).x, 200 * 0.98, 0.5);
+  EXPECT_FALSE(label.Wraps());
+
+  Lan::ToggleLanguage();
+  EXPECT_EQ(label.FontSize(), 40);
+  EXPECT_TRUE(label.Wraps());
+}
+
+}  // namespace
+}  // namespace cindervale::test
