@@ -66,6 +66,8 @@ void Control::OnEnable() {
 
 void Control::OnDisable() {
   _pressed = _hovered = _selected = false;
+  // Being deselected must find nothing left to fade: a control that is being destroyed cannot start a routine.
+  _tintGoal = WantedTint();
   // Otherwise the enter key would press it when it is next shown.
   EventRouter* router = EventRouter::Current();
   if (router && router->Selected() == &GetNode()) router->Select(nullptr);

@@ -6,6 +6,7 @@
 #include "engine/canvas/fade_group.h"
 #include "engine/core/application.h"
 #include "engine/core/unicode.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "playtest/screen_probe.h"
 #include "support/screen_test.h"
@@ -156,7 +157,8 @@ TEST_P(HudTest, TheCrosshairFollowsAFingerOnTheRoad) {
 
   const Vec2 finger = Screen::Current().Size() * Vec2(0.35, 0.4);
   EXPECT_EQ(Canvases::HitAt(finger), nullptr);
-  simulation->Hold(finger, 0.2);
+  InputFeed::Press(0, finger);
+  Play("wait 0.05");
   EXPECT_LT(Length(The<CanvasRect>("Crosshair").ScreenRect().Center() - finger), 1);
 }
 
