@@ -153,7 +153,7 @@ TEST_P(HudTest, AChallengeClearsTheHudAndLeavesNoTrace) {
 
 TEST_P(HudTest, TheCrosshairFollowsAFingerOnTheRoad) {
   StartAsRegular();
-  RunUntil([&] { return Game().EnemiesInRange() > 0; });
+  RunUntil([&] { return Game().EnemiesInRange() > 0 && !Game().IsAdvancing(); });
 
   const Vec2 finger = Screen::Current().Size() * Vec2(0.35, 0.4);
   EXPECT_EQ(Canvases::HitAt(finger), nullptr);
