@@ -63,10 +63,13 @@ LoadPlan::Hooks BeforeSceneHooks(const GameSwitches& switches) {
 
 LoadPlan::Hooks AfterSceneHooks() { return {}; }
 
+/// The emptied canvas stays, so that the screen built on it is drawn with its designer skin.
 void LeaveOutAuthoredCanvas(Node& scene) {
-  if (Node* canvas = scene.FindDescendant(ui::DocumentFidelityUI::CanvasName)) {
-    canvas->SetParent(&Scene::Backstage());
-    canvas->Destroy();
+  Node* canvas = scene.FindDescendant(ui::DocumentFidelityUI::CanvasName);
+  while (canvas && canvas->ChildCount() > 0) {
+    Node& authored = canvas->Child(0);
+    authored.SetParent(&Scene::Backstage());
+    authored.Destroy();
   }
 }
 

@@ -269,5 +269,14 @@ TEST_P(WeaponsPopupTest, ReadsWellInBothLanguages) {
 
 IN_BOTH_FORMS(WeaponsPopupTest);
 
+using PlainSkinTest = PlaytestTest;
+
+TEST_F(PlainSkinTest, InASceneWithoutACanvasTheDetailsSpellTheGradeOut) {
+  configFolder.Write("UI/MainCanvas.json", "{}");
+  Start();
+  Scene::Find<DocumentFidelityUI>()->ShowPopup(PopupId::Weapons);
+  EXPECT_THAT(Play("wait 0.1\ntap EquipSlot_0\ntexts"), HasSubstr(R"(WeaponDetailsPanel/Grade","text":"D")"));
+}
+
 }  // namespace
 }  // namespace cindervale::test
