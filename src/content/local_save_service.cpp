@@ -33,6 +33,8 @@ struct Reading {
 
 template <class TextSource>
 Reading ReadRecord(TextSource source) {
+  // A bad balance table must not pass for a bad save.
+  SoftLaunchContent::EnsureInitialized();
   try {
     const std::string text = source();
     if (IsBlank(text)) return {};
@@ -47,8 +49,6 @@ Reading ReadRecord(TextSource source) {
 }
 
 std::optional<PlayerProgress> ReadSaveFile() {
-  // A bad balance table must not pass for a bad save.
-  SoftLaunchContent::EnsureInitialized();
   Reading reading = ReadRecord(SaveFile::Read);
   if (reading.quarantineReason.empty()) {
     state.file.MarkReadable();
@@ -58,7 +58,7 @@ std::optional<PlayerProgress> ReadSaveFile() {
   return std::move(reading.record);
 }
 
-/// When a save died while copying itself over the file, its temporary file is whole and the file is not.
+/// A save that died while taking the file's place leaves a whole temporary file, and the file damaged or gone.
 std::optional<PlayerProgress> RecoverUnfinishedSave() {
   Reading reading = ReadRecord([] { return SaveFile::ReadUnfinished().value_or(""); });
   if (reading.record) state.file.KeepUnfinished();
@@ -98,10 +98,9 @@ void DeleteLegacySave() {
   Preferences::Flush();
 }
 
-void StartWithoutFile() {
-  SoftLaunchContent::EnsureInitialized();
+void StartWithLegacySave() {
   const std::string legacy = Preferences::GetString(LegacyPreference);
-  Reading reading = ReadRecord([&] { return legacy; });
+  Reading reading = ReadRecord([&] { return std::string(legacy); });
   const bool isPreserved =
       reading.quarantineReason.empty() || SaveFile::QuarantineText(legacy, reading.quarantineReason);
   if (StartWith(std::move(reading.record)) && isPreserved && !legacy.empty()) DeleteLegacySave();
@@ -110,15 +109,24 @@ void StartWithoutFile() {
 }  // namespace
 
 void LocalSaveService::Load() {
-  if (!SaveFile::Exists()) return StartWithoutFile();
-  std::optional<PlayerProgress> stored = ReadSaveFile();
-  StartWith(stored ? std::move(stored) : RecoverUnfinishedSave());
+  const bool hasFile = SaveFile::Exists();
+  std::optional<PlayerProgress> stored = hasFile ? ReadSaveFile() : std::nullopt;
+  if (!stored) stored = RecoverUnfinishedSave();
+  if (stored || hasFile) {
+    StartWith(std::move(stored));
+  } else {
+    StartWithLegacySave();
+  }
 }
 
 bool LocalSaveService::Reload() {
   if (!SaveFile::Exists()) return false;
   std::optional<PlayerProgress> stored = ReadSaveFile();
-  if (!stored && HasData()) return false;
+  if (!stored && HasData()) {
+    // Setting the file aside may have taken it away, and a crash must not find the player without one.
+    if (!SaveFile::Exists()) Save();
+    return false;
+  }
   return Adopt(stored ? *std::move(stored) : NewRecord());
 }
 

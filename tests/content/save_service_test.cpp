@@ -177,6 +177,28 @@ TEST_F(SaveService, AReloadThatFailsChangesNothing) {
   }
 }
 
+TEST_F(SaveService, AReloadThatRenamesTheFileAwayLeavesTheLiveRecordInItsPlace) {
+  SaveWithGems(7);
+  files.Fail(FileOperation::Read);
+  files.Fail(FileOperation::Copy);
+  EXPECT_FALSE(Saves::Reload());
+
+  files.Heal();
+  EXPECT_EQ(Launch().Gems, 7);
+}
+
+TEST_F(SaveService, WithoutAFileAWholeTemporaryFileIsTheSave) {
+  const std::string saved = SaveWithGems(7);
+  files.Move(Saves::SaveFilePath(), Saves::SaveFilePath() + ".tmp");
+  files.Fail(FileOperation::Move, {}, 1);
+  EXPECT_EQ(Launch().Gems, 7);
+  ExpectLoggedFailures();
+  EXPECT_EQ(dataFolder.Read(Temporary), saved);
+
+  EXPECT_EQ(Launch().Gems, 7);
+  EXPECT_FALSE(dataFolder.Has(Temporary));
+}
+
 TEST_F(SaveService, CopiesWhereItCannotRename) {
   Launch();
   files.Fail(FileOperation::Move);

@@ -34,7 +34,7 @@ std::string QuarantinePath(std::string_view reason, const std::optional<std::str
       Format("{0}.unreadable-{1}-{2:yyyyMMdd-HHmmss}", SaveFile::Path(), reason, WallClock::UtcNow());
   constexpr int MaxCopiesPerSecond = 1000;
   for (int copy = 1; copy <= MaxCopiesPerSecond; ++copy) {
-    const std::string path = copy == 1 ? stem + ".json" : Format("{0}-{1}.json", stem, copy);
+    std::string path = copy == 1 ? stem + ".json" : Format("{0}-{1}.json", stem, copy);
     if (!Files().Exists(path) || (bytes && TryRead(path) == bytes)) return path;
   }
   throw FileError("No name is free for " + stem);

@@ -51,7 +51,11 @@ class OpenFile final : public FileWriter {
 
   void WriteDurably(std::string_view bytes) {
     Write(bytes);
-    if (fsync(_descriptor) != 0) Fail("flush", _path);
+    while (fsync(_descriptor) != 0) {
+      // On a file system that has no flush, a save without one is better than none at all.
+      if (errno == EINVAL || errno == ENOTSUP) return;
+      if (errno != EINTR) Fail("flush", _path);
+    }
   }
 
  private:
