@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <csignal>
 #include <utility>
 
 #include <SDL.h>
@@ -40,6 +41,17 @@ WindowSettings FittedToDesktop(WindowSettings settings) {
   return settings;
 }
 
+void CatchUnlessIgnored(int signal, void (*handler)(int)) {
+  if (std::signal(signal, handler) == SIG_IGN) std::signal(signal, SIG_IGN);
+}
+
+/// A closed terminal, or a log piped to a reader that has gone, would otherwise end the game before it has saved.
+void OutliveTheTerminal() {
+  CatchUnlessIgnored(SIGHUP, [](int) { std::raise(SIGTERM); });
+  // Unlike ignoring the signal, a handler is not passed on to the browser that the game may open.
+  CatchUnlessIgnored(SIGPIPE, [](int) {});
+}
+
 int FingerId(SDL_FingerID finger) { return static_cast<int>(finger & 0x7FFFFFFF); }
 
 void FeedKey(const SDL_KeyboardEvent& event) {
@@ -74,6 +86,7 @@ Window::Window(const WindowSettings& wanted) : _video(std::make_unique<Video>())
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  if (!wanted.offscreen) OutliveTheTerminal();
   // SDL falls back to drawing into memory, where a player would wait for a window that never comes.
   if (!wanted.offscreen && !HasScreen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
     throw InvalidOperationError("There is no display to open a window on.");

@@ -34,7 +34,7 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   /// Hands input, size, focus and the wish to quit to the engine, and honours what the game asked of the window.
-  /// SIGINT and SIGTERM count as closing it.
+  /// SIGINT, SIGTERM and SIGHUP count as closing it.
   void Pump(Runtime& runtime);
   void Present();
 
