@@ -164,6 +164,9 @@ void DocumentFidelityUI::OnLateUpdate() {
   if (HasProgress()) _shell->hud.crosshair.UpdateCrosshairPosition(Time::Delta());
 }
 
+// Settling the cover during the shutdown would have the session begin a round in a scene that is being torn down.
+void DocumentFidelityUI::OnQuit() { AbortStageTransition(false); }
+
 void DocumentFidelityUI::OnDisable() {
   AbortStageTransition(true);
   _shell->hud.timePenalty.ResetTimePenaltyFeedback();

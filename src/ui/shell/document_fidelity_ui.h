@@ -95,6 +95,7 @@ class DocumentFidelityUI final : public Component, public IGameScreen, public IA
   void OnStart() override;
   void OnUpdate() override;
   void OnLateUpdate() override;
+  void OnQuit() override;
   void OnDisable() override;
   void OnDestroy() override;
 

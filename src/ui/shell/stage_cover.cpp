@@ -84,7 +84,7 @@ bool StageCover::IsBound() const {
          _stageTransitionAccent;
 }
 
-bool StageCover::CanRun() const { return Ui().IsActiveAndEnabled(); }
+bool StageCover::CanPlay() { return Ui().IsActiveAndEnabled() && TryBindStageTransitionUi(); }
 
 bool StageCover::TryBindStageTransitionUi() {
   if (IsBound()) return true;

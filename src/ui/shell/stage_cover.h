@@ -25,8 +25,7 @@ class StageCover final : public ScreenFeature {
 
  private:
   bool IsBound() const;
-  bool CanPlay() { return CanRun() && TryBindStageTransitionUi(); }
-  bool CanRun() const;
+  bool CanPlay();
   bool TryBindStageTransitionUi();
   void BuildRuntimeStageTransitionFallback(Node& canvas);
 

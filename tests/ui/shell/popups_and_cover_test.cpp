@@ -122,6 +122,13 @@ TEST_F(StageCoverTest, AnAbortSettlesOnlyWhenAskedToAndDisablingAsks) {
   EXPECT_FALSE(Cover());
 }
 
+TEST_F(StageCoverTest, QuittingUnderTheCoverCallsNobodyBack) {
+  StartAsRegular();
+  Cover();
+  simulation.reset();
+  EXPECT_THAT(calls, IsEmpty());
+}
+
 TEST_F(StageCoverTest, ABareCanvasIsToleratedAndItsGapsAreListed) {
   configFolder.Write("UI/MainCanvas.json", R"({
     "name": "AnyName", "components": {"Rect": {}, "Canvas": {}},
