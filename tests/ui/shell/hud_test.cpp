@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 
 #include "content/lan.h"
@@ -9,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "playtest/screen_probe.h"
+#include "support/recording_audio_device.h"
 #include "support/screen_test.h"
 #include "ui/shell/authored_binder.h"
 
@@ -215,6 +217,18 @@ TEST_F(AuthoredHudTest, PenaltiesInQuickSuccessionAddUp) {
     Game().TimePenaltyApplied.Raise(0.3);
     EXPECT_EQ(TextOf("TimePenaltyLabel"), shown);
   }
+}
+
+TEST_F(AuthoredHudTest, TheLastFiveSecondsTickOnceEach) {
+  RecordingAudioDevice speaker;
+  StartAsRegular([](PlayerProgress& progress) { progress.Stage = 9; });
+  RunUntil([&] { return Game().RoundTimeRemaining() < 5.9; });
+  EXPECT_EQ(TextOf("Timer"), "06s");
+
+  RunUntil([&] { return Game().RoundTimeRemaining() > 10; });
+  const auto isTick = [](const auto& shot) { return shot.clip.starts_with("impactWood_light") && shot.pitch >= 1.35f; };
+  EXPECT_EQ(std::ranges::count_if(speaker.oneShots, isTick), 5);
+  simulation.reset();
 }
 
 TEST_F(AuthoredHudTest, AMaxedCardIsLitButCannotBeBought) {
