@@ -5,10 +5,17 @@
 #include "content/content_statics.h"
 #include "content/developer_ui_policy.h"
 #include "content/feature_scope.h"
+#include "content/lan.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "platform/backend/desktop_backend_services.h"
+#include "platform/publisher/desktop_publisher_services.h"
+#include "platform/publisher/sandbox_store.h"
+#include "publisher/publisher_hooks.h"
+#include "session/cindervale_game.h"
 #include "session/companions.h"
+#include "session/play_games/google_play_service.h"
+#include "session/ports/monetization_settings.h"
 #include "session/ports/port_statics.h"
 #include "session/session_components.h"
 #include "ui/components/ui_components.h"
@@ -41,12 +48,27 @@ void RegisterComponentTypes() {
   world::RegisterWorldComponents();
   session::RegisterSessionComponents();
   ui::RegisterScreenComponents();
+  publisher::RegisterPublisherComponents();
+  platform::RegisterStandInComponents();
+}
+
+void OpenSandboxStoreIfWanted(const GameSwitches& switches) {
+  const auto settings = session::MonetizationSettings::Load();
+  if (!switches.store && !(settings && settings->InAppPurchasingEnabled)) return;
+
+  const Handle game = Scene::Find<session::CindervaleGame>();
+  const session::PurchaseLedger ledger{
+      .Queue = [game](const auto& purchase) { game->QueueStorePurchaseAnalytics(purchase); },
+      .Flush = [game] { game->FlushPurchaseAnalytics(); }};
+  Node::Create("[SandboxStore]").Add<platform::SandboxStore>(ledger, content::Lan::Get);
 }
 
 LoadPlan::Hooks ResetHooks() {
   return {
       RegisterComponentTypes,   content::ResetContentStatics, ui::ResetUiComponentStatics,
       world::ResetWorldStatics, session::ResetPortStatics,    session::SessionCompanions::Reset,
+      session::GooglePlayService::ResetStatics,
+      publisher::ResetPublisherStatics,
       backend::QX::Reset,
   };
 }
@@ -58,10 +80,18 @@ LoadPlan::Hooks BeforeSceneHooks(const GameSwitches& switches) {
       ui::InstallScreen,
       platform::InstallDesktopBackendServices,
       backend::QorvexLeaderboardBackend::Register,
+      [] { session::SessionCompanions::GamesService = &MakeComponent<session::GooglePlayService>; },
+      [] { platform::InstallDesktopPublisherServices(content::Lan::Get); },
+      publisher::StartPublisherBeforeScene,
   };
 }
 
-LoadPlan::Hooks AfterSceneHooks() { return {}; }
+LoadPlan::Hooks AfterSceneHooks(const GameSwitches& switches) {
+  return {
+      publisher::StartPublisherAfterScene,
+      [switches] { OpenSandboxStoreIfWanted(switches); },
+  };
+}
 
 /// The emptied canvas stays, so that the screen built on it is drawn with its designer skin.
 void LeaveOutAuthoredCanvas(Node& scene) {
@@ -79,7 +109,7 @@ LoadPlan MakeLoadPlan(const GameSwitches& switches) {
   LoadPlan plan{.resetStatics = ResetHooks(),
                 .beforeScene = BeforeSceneHooks(switches),
                 .scene = FirstScene,
-                .afterScene = AfterSceneHooks()};
+                .afterScene = AfterSceneHooks(switches)};
   if (switches.builtUi || switches.postLaunch) plan.editScene = LeaveOutAuthoredCanvas;
   return plan;
 }

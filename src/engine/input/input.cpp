@@ -58,6 +58,12 @@ const std::string& Input::Composition() { return state.composition; }
 void Input::StartTyping(const Rect& fieldOnScreen) { state.typingArea = fieldOnScreen; }
 const Rect* Input::TypingArea() { return state.typingArea ? &*state.typingArea : nullptr; }
 
+bool Input::TakePress(Key key) {
+  const bool pressed = WasPressed(key);
+  state.current.keys &= ~BitOf(key);
+  return pressed;
+}
+
 void Input::StopTyping() {
   state.typingArea.reset();
   state.composition.clear();

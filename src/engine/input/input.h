@@ -37,6 +37,8 @@ class Input {
   /// Notches; positive is away from the player.
   static double Wheel();
   static bool WasPressed(Key key);
+  /// As `WasPressed`, but whoever asks later in the frame is told no.
+  static bool TakePress(Key key);
 
   /// Finished text, typed since the last frame.
   static const std::string& TypedText();

@@ -14,6 +14,7 @@
 namespace cindervale::session {
 
 class CindervaleGame;
+struct PlayServicesAction;
 
 enum class PlayGamesConnection : int { Unsupported, Connecting, Connected, Disconnected, NotConfigured };
 
@@ -21,7 +22,7 @@ enum class PlayGamesConnection : int { Unsupported, Connecting, Connected, Disco
 /// has no games service it stays `Unsupported` and refuses everything.
 class GooglePlayService final : public Component, public IReviewPrompt {
  public:
-  /// Set before the first scene by a platform that has a games service.
+  /// Set before the first scene by a platform that has a games service. It throws rather than answer null.
   static inline std::function<std::shared_ptr<IPlayServicesBridge>()> BridgeFactory;
   static void ResetStatics();
   static bool IsSupported() { return static_cast<bool>(BridgeFactory); }
@@ -41,7 +42,6 @@ class GooglePlayService final : public Component, public IReviewPrompt {
   bool TryRequestReview(std::function<void()> finished) override;
 
  private:
-  struct Action;
   using Argument = IPlayServicesBridge::Argument;
 
   void OnStart() override;
@@ -57,10 +57,12 @@ class GooglePlayService final : public Component, public IReviewPrompt {
 
   bool CallNative(std::string_view method, std::initializer_list<Argument> arguments);
   std::string PollNative(std::string_view method, int id);
-  Routine AwaitResult(const Action& action, int id, std::string& result);
+  Routine AwaitResult(const PlayServicesAction& action, int id, std::string& result);
   Routine AwaitSignIn(int id);
 
   bool CanSync() const;
+  template <class Policy, class Submitted>
+  void SettleSync(Policy& policy, const Submitted& submitted, std::string_view result, int generation);
   void TrySyncAchievements();
   Routine UnlockAchievements(int id, int bits);
   /// Nothing submits scores: the game has a ranking of its own.
