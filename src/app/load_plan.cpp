@@ -65,8 +65,12 @@ void OpenSandboxStoreIfWanted(const GameSwitches& switches) {
 
 LoadPlan::Hooks ResetHooks() {
   return {
-      RegisterComponentTypes,   content::ResetContentStatics, ui::ResetUiComponentStatics,
-      world::ResetWorldStatics, session::ResetPortStatics,    session::SessionCompanions::Reset,
+      RegisterComponentTypes,
+      content::ResetContentStatics,
+      ui::ResetUiComponentStatics,
+      world::ResetWorldStatics,
+      session::ResetPortStatics,
+      session::SessionCompanions::Reset,
       session::GooglePlayService::ResetStatics,
       publisher::ResetPublisherStatics,
       backend::QX::Reset,

@@ -148,8 +148,7 @@ Params NauvoAdjust::ContextParameters() const {
 
 std::string NauvoAdjust::NewCallbackId(std::string_view token) const {
   const auto found = std::ranges::find(_eventIds, token);
-  const std::string_view name =
-      found == _eventIds.end() ? "custom" : PredefinedEventNames[found - _eventIds.begin()];
+  const std::string_view name = found == _eventIds.end() ? "custom" : PredefinedEventNames[found - _eventIds.begin()];
   return Format("{0}:{1}", name, Random::GuidDigits().substr(0, 8));
 }
 

@@ -84,9 +84,9 @@ class NauvoAdjust {
 };
 
 inline constexpr std::string_view PredefinedEventNames[] = {
-      "play_start",      "play_end",     "time_spent",     "in_app_purchase", "mobile_purchase",
-      "asset",           "item",         "tutorial",       "in_app_ads",      "boot_app_open",
-      "boot_qx_init_ok", "boot_auth_ok", "boot_tables_ok", "boot_touch_start"};
+    "play_start",      "play_end",     "time_spent",     "in_app_purchase", "mobile_purchase",
+    "asset",           "item",         "tutorial",       "in_app_ads",      "boot_app_open",
+    "boot_qx_init_ok", "boot_auth_ok", "boot_tables_ok", "boot_touch_start"};
 constexpr std::span<const std::string_view> EnumNames(NauvoAdjust::PredefinedEvent) { return PredefinedEventNames; }
 
 }  // namespace cindervale::publisher

@@ -1,0 +1,182 @@
+#include <thread>
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/text_label.h"
+#include "engine/scene/scene.h"
+#include "publisher/sdk/nauvo_context.h"
+#include "publisher/sdk/nauvo_privacy_policy.h"
+#include "publisher/sdk/nauvo_remote_config.h"
+#include "publisher_test.h"
+#include "session/ports/publisher_analytics.h"
+
+namespace cindervale::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Remote = NauvoSdk::RemoteConfig::Predefined;
+using SdkStartTest = PublisherTest;
+
+Node& Named(std::string_view name) { return *Handle(Scene::Root().FindDescendant(name)); }
+Button& ButtonNamed(std::string_view name) { return *Handle(Named(name).Get<Button>()); }
+
+TEST_F(SdkStartTest, StartsItsServicesInOrderAndKeepsItsUserId) {
+  Start();
+  RunFor(1);
+  EXPECT_THAT(std::exchange(calls, {}), ElementsAre("analytics.check", "remote.fetch", "analytics.user cuid"));
+  FinishFetch();
+  EXPECT_THAT(calls, ElementsAre("attribution.start", "placeholder-boot_app_open", "analytics.collect",
+                                 "placeholder-tutorial", "attribution.query", "ads.initialize"));
+  EXPECT_THAT(log.Take(LogLevel::Warning), IsEmpty());
+  EXPECT_FALSE(Named("LogCanvas").IsActiveSelf());
+
+  const std::string userId = NauvoSdk::CUID();
+  EXPECT_EQ(userId.size(), 36u);
+  Preferences::SetString("nauvoSdk.cuid", "kept");
+  Quit();
+  StartSdk();
+  EXPECT_EQ(NauvoSdk::CUID(), "kept");
+  EXPECT_EQ(Count("placeholder-tutorial"), 0) << "Only the first launch reports the initial step.";
+}
+
+TEST_F(SdkStartTest, AFailedDependencyCheckKeepsTheGateClosed) {
+  struct Case {
+    int busyAnswers;
+    std::string status;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {{100, "Available", {}},
+                        {101, "Available", {"Timed out waiting for Firebase dependency check"}},
+                        {0, "Outdated", {"Could not resolve all Firebase dependencies: Outdated"}}};
+  for (const Case& c : cases) {
+    Quit();
+    analytics->busyAnswers = c.busyAnswers;
+    analytics->status = c.status;
+    StartSdk();
+    RunFor(15);
+    EXPECT_EQ(log.TakeErrors(), c.errors);
+    EXPECT_EQ(NauvoSdk::IsInitialized(), c.errors.empty());
+    EXPECT_EQ(PublisherAnalytics::AdvertisingConfigurationPending(), !c.errors.empty());
+  }
+}
+
+TEST_F(SdkStartTest, UnreadableRemoteValuesTakeTheirDefaults) {
+  remoteConfig->remote = {{"INTERSTITIAL_AD_TIME_INTERVAL", "45.9"},
+                          {"INTERSTITIAL_FIRST_SHOW_AT_PLACEMENT", "1e30"},
+                          {"INTERSTITIAL_AD_FREQUENCY_INTERVAL", "NaN"},
+                          {"INTERSTITIAL_SESSION_SHOW_TIME", "4294967298"},
+                          {"RV_RESET_INT_QUEUE", "perhaps"},
+                          {"TEST_AD_MODE", "1"},
+                          {"REVIEW_MODE", " 1.0.0 "},
+                          {"TEST_DEVICES_IDFA", R"(["one", 2])"}};
+  StartSdk();
+  EXPECT_EQ(Remote::INTERSTITIAL_AD_TIME_INTERVAL, 45);
+  EXPECT_EQ(Remote::INTERSTITIAL_FIRST_SHOW_AT_PLACEMENT, 3);
+  EXPECT_EQ(Remote::INTERSTITIAL_AD_FREQUENCY_INTERVAL, 60);
+  EXPECT_EQ(Remote::INTERSTITIAL_SESSION_SHOW_TIME, 1);
+  EXPECT_TRUE(Remote::RV_RESET_INT_QUEUE && Remote::TEST_AD_MODE && Remote::REVIEW_MODE);
+  EXPECT_THAT(Remote::TEST_DEVICES_IDFA, IsEmpty());
+}
+
+TEST_F(SdkStartTest, AFailedFetchFallsBackOnTheDefaults) {
+  remoteConfig->remote["INTERSTITIAL_AD_TIME_INTERVAL"] = "5";
+  Start();
+  FinishFetch({FetchStatus::Failure, FetchFailureReason::Throttled});
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("error prod, use default", "Fetch failed :: Throttled"));
+  EXPECT_TRUE(NauvoSdk::IsInitialized());
+  EXPECT_EQ(Remote::INTERSTITIAL_AD_TIME_INTERVAL, 60);
+}
+
+TEST_F(SdkStartTest, WaitsForConsentOnceInAnInstall) {
+  std::vector<std::string> opened;
+  Application::Current().openUrl = [&](std::string_view url) { opened.emplace_back(url); };
+  Application::Current().systemLanguage = "ja";
+  remoteConfig->remote["SHOW_PRIVACY_POLICY_POPUP_ON_START"] = "true";
+  StartSdk();
+  RunFor(5);
+  EXPECT_FALSE(NauvoSdk::IsInitialized());
+  EXPECT_EQ(Named("Start").GetInChildren<TextLabel>()->Text(), "Start");
+  ButtonNamed("Link").Clicked.Raise();
+  EXPECT_THAT(opened, ElementsAre("https://publisher.example/en/terms/"));
+
+  const std::pair<const char*, bool> canStartAfter[] = {
+      {"Privacy", false}, {"Terms", true}, {"Privacy", false}, {"Privacy", true}};
+  for (const auto& [box, canStart] : canStartAfter) {
+    ButtonNamed(box).Clicked.Raise();
+    Step();
+    EXPECT_EQ(ButtonNamed("Start").IsInteractable(), canStart);
+  }
+  ButtonNamed("Start").Clicked.Raise();
+  RunFor(0.2);
+  EXPECT_TRUE(NauvoSdk::IsInitialized());
+  EXPECT_FALSE(NauvoSdk::Context::NotificationAgreed);
+  EXPECT_FALSE(Scene::Find<NauvoPrivacyPolicyPopUp>());
+
+  Quit();
+  remoteConfig->remote["SHOW_PRIVACY_POLICY_POPUP_ON_START"] = "true";
+  StartSdk();
+  EXPECT_TRUE(NauvoSdk::IsInitialized());
+}
+
+TEST_F(SdkStartTest, TheSimplePopupEndsWithItsButton) {
+  Start();
+  const Task<> shown = NauvoSimplePopup::ShowFromResourceTask("NauvoSimplePopup");
+  RunFor(0.5);
+  EXPECT_FALSE(shown.IsDone());
+  EXPECT_EQ(Named("Panel").LocalScale().x, 1);
+  ButtonNamed("Ok").Clicked.Raise();
+  EXPECT_TRUE(shown.IsDone());
+}
+
+TEST_F(SdkStartTest, AttributionsFromAnotherThreadAreAnnouncedInOrder) {
+  StartSdk();
+  std::vector<std::string> campaigns;
+  const ScopedSubscription listening =
+      NauvoSdk::OnAttributionChanged.Subscribe([&](const auto& data) { campaigns.push_back(data.Campaign); });
+  std::thread([&] {
+    attribution->config.AttributionChanged(AttributionRecord{.Campaign = " first "});
+    attribution->config.AttributionChanged(std::nullopt);
+    attribution->config.AttributionChanged(AttributionRecord{.Campaign = "second"});
+  }).join();
+  EXPECT_THAT(campaigns, IsEmpty());
+  Step();
+  EXPECT_THAT(campaigns, ElementsAre("first", "second"));
+}
+
+TEST_F(SdkStartTest, TheInternalAdManagerSkipsBlankUnitsAndRetries) {
+  WriteAsset("MonetizationSettings.json", "{}");
+  Configs().useExternalAdManager = false;
+  Configs().showBannerAdsOnInitialized = true;
+  Configs().adUnitData = {.AOS_IS = "interstitial", .AOS_RV = "rewarded"};
+  StartSdk();
+  EXPECT_THAT(std::exchange(calls, {}), Contains("ads.initialize"));
+  ads->FinishInitializing();
+  EXPECT_THAT(calls, ElementsAre("ads.loadInterstitial", "ads.load"));
+
+  for (const int delay : {2, 4}) {
+    calls.clear();
+    ads->Interstitial.LoadFailed.Raise("interstitial", {});
+    RunFor(delay - 0.1);
+    EXPECT_THAT(calls, IsEmpty());
+    RunFor(0.2);
+    EXPECT_THAT(calls, ElementsAre("ads.loadInterstitial"));
+  }
+}
+
+TEST_F(SdkStartTest, SocialTrackingActivatesAtStartAndOnEachResume) {
+  Start();
+  runtime->SetPaused(true);
+  runtime->SetPaused(false);
+  EXPECT_EQ(social->activations, 2);
+
+  Quit();
+  social->nativeReady = false;
+  Start();
+  runtime->SetPaused(false);
+  EXPECT_EQ(log.TakeErrors().size(), 1u);
+  EXPECT_EQ(social->activations, 0);
+}
+
+}  // namespace
+}  // namespace cindervale::test
