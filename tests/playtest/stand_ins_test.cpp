@@ -103,6 +103,17 @@ TEST_F(StandInsTest, APurchaseThatCouldNotBeSavedIsHandedOverLaterWithoutPayingA
   EXPECT_EQ(Saved().Gems, gems + 500);
 }
 
+TEST_F(StandInsTest, QuittingUnderAPanelFailsItsRequest) {
+  options.launch.switches.store = true;
+  StartAndSettle();
+  ASSERT_TRUE(BuyGems());
+  StartAndSettle();
+  Progress().PendingChallengeBonus = true;
+  ASSERT_TRUE(Game().RequestChallengeRewardedBonus(outcomes.Listener()));
+  simulation.reset();
+  EXPECT_THAT(outcomes, ElementsAre(false, false));
+}
+
 TEST_F(StandInsTest, AOneTimeProductIsReportedOnce) {
   FileSystem::Disk().Write(JoinPath(configFolder.Path(), "ProductSettings.json"), R"({"includePaidFeatures": false})");
   options.launch.switches.store = true;

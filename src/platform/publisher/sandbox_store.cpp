@@ -35,8 +35,6 @@ void SandboxStore::OnWake() {
   StartRoutine(FlushRegularly());
 }
 
-void SandboxStore::OnDestroy() { InAppPurchaseService::Uninstall(this); }
-
 const LocalProductDefinition* SandboxStore::FindProduct(LocalProductId productId) const {
   const bool forSale = std::ranges::count(_products, productId, &InAppProductMapping::ProductId) > 0;
   return forSale ? FindLocalProduct(productId) : nullptr;

@@ -27,7 +27,9 @@ class SandboxStore final : public Component,
 
  private:
   void OnWake() override;
-  void OnDestroy() override;
+  /// An open request fails while the game is still there to hear of it.
+  void OnQuit() override { session::InAppPurchaseService::Uninstall(this); }
+  void OnDestroy() override { OnQuit(); }
 
   /// Null for a product that is not for sale.
   const session::LocalProductDefinition* FindProduct(session::LocalProductId productId) const;
