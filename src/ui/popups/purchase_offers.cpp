@@ -90,6 +90,8 @@ void PurchaseOffers::ShowAsOwned(const LocalPurchaseOfferBinding& offer) {
   if (offer.HideAfterPurchase) SetActive(offer.BannerRoot, false);
   SetInteractable(offer.Button, false);
   WriteLabel(offer, Lan::Get("UI.PurchaseComplete"), Muted);
+  // The outline of a light price would swallow the muted letters.
+  if (offer.PriceText && !offer.BannerRoot) offer.PriceText->SetOutline(Cream, offer.PriceText->Look().outlineWidth);
 }
 
 void PurchaseOffers::ShowForSale(const LocalPurchaseOfferBinding& offer, bool purchasing) {

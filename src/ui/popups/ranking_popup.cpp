@@ -20,6 +20,7 @@ void RankingPopup::Bind(const AuthoredBinder& content) {
   _rankingList = content.Below<CanvasRect>("RankingList");
   _rankingScroll = content.Below<ScrollView>("RankingScroll");
   _authoredRows.Bind(content.For(_rankingList), _rankingScroll.Get());
+  BindStatus(content.Optional().AtDescendant("OnlineRankingStatus"));
   _rankingTopButton = content.ClickBelow("Top30", [this] { SetRankingView(true); });
   _rankingAroundButton = content.ClickBelow("Around", [this] { SetRankingView(false); });
   content.ClickBelow("Nickname", [this] { _editor.ShowNicknameEditor(); });
@@ -105,6 +106,12 @@ void RankingPopup::RefreshTab(const Handle<Button>& tab, bool selected) const {
   } else {
     SetColor(tab->TargetGraphic(), selected ? Color::White : InactiveTabTint);
   }
+}
+
+void RankingPopup::BindStatus(const AuthoredBinder& status) {
+  _rankingStatusRoot = status.Root();
+  _rankingStatusText = status.Find<TextLabel>("Message");
+  _rankingRetryButton = status.Click("Retry", [this] { RequestRanking(); });
 }
 
 void RankingPopup::BuildStatus() {

@@ -25,6 +25,8 @@ class RankingPopup final : public Popup {
   void SetRankingView(bool top);
   Task<> RequestRanking();
   void RefreshTab(const Handle<Button>& tab, bool selected) const;
+  /// What stands in for an empty list. Unless the canvas brings its own, it is built on first use.
+  void BindStatus(const AuthoredBinder& status);
   void BuildStatus();
   void RefreshRankingStatus(bool hasRows);
   std::string StatusMessage() const;
