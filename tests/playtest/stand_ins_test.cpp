@@ -36,39 +36,43 @@ class StandInsTest : public PlaytestTest {
 TEST_F(StandInsTest, TheChallengeBonusPaysForAWholeAdAndNotForADismissedOne) {
   StartAndSettle();
   EXPECT_FALSE(InAppPurchaseService::HasPlayer());
-  Progress().PendingChallengeBonus = true;
-  Progress().PendingChallengeBonusGems = 40;
+  Progress().HasCompletedEarlyTutorial = true;
+  Progress().AttackLevel = Progress().FireRateLevel = 200;
+  ASSERT_TRUE(Game().StartChallenge());
+  for (int second = 0; second < 60 && !Progress().PendingChallengeBonus; ++second) Play("wait 1");
+  Play("wait 3");
   const int gems = Progress().Gems;
   const int bonus = Game().PendingChallengeBonusGems();
   ASSERT_GT(bonus, 0);
 
   for (const char* dismissal : {"tap TestAdPanel/Close", "back"}) {
-    ASSERT_TRUE(Game().RequestChallengeRewardedBonus(outcomes.Listener()));
-    Play("wait 2");
+    Play("tap ChallengeResultRewardedBonus\nwait 2");
     Play(dismissal);
     Play("wait 2");
   }
   EXPECT_EQ(Progress().Gems, gems);
 
-  ASSERT_TRUE(Game().RequestChallengeRewardedBonus(outcomes.Listener()));
+  Play("tap ChallengeResultRewardedBonus");
   const auto battle = [] { return std::pair(Game().RoundTimeRemaining(), Game().PlayerDepth()); };
   const auto before = battle();
-  Play("wait 2.9");
+  Play("wait 2.8");
   EXPECT_EQ(battle(), before);
   Play("wait 1");
   EXPECT_NE(battle(), before);
-  EXPECT_THAT(outcomes, ElementsAre(false, false, true));
   EXPECT_EQ(Saved().Gems, gems + bonus);
 }
 
 TEST_F(StandInsTest, TheTripleRebirthPaysAfterTheAd) {
   StartAndSettle();
   Progress().Stage = SoftLaunchContent::Rules().RebirthUnlockStage;
+  Progress().HasCompletedEarlyTutorial = true;
   Progress().RecordBestProgress();
+  ASSERT_TRUE(Game().SaveProgress() && Game().ReloadProgress());
+  Play("wait 1");
   const int reward = Game().GetCurrentRebirthReward();
-  ASSERT_TRUE(Game().RequestRewardedRebirth(outcomes.Listener()));
-  Play("wait 3.5");
-  EXPECT_THAT(outcomes, ElementsAre(true));
+  Play("tap Side_환생\nwait 0.5\ntap Popup_Rebirth/Free\nwait 2.5");
+  EXPECT_EQ(Progress().RebirthPoints, 0);
+  Play("wait 1");
   EXPECT_EQ(Saved().RebirthPoints, 3 * reward);
 }
 
