@@ -107,8 +107,10 @@ class FirstSessionTest : public BothFormsTest {
 
   void UseTheOptions() {
     TapInBattle("Option");
-    for (const char* button : {"Language", "Bgm", "Sfx", "Save", "Load"})
+    for (const char* button : {"Language", "Bgm", "Sfx", "Save", "Load"}) {
       TapInBattle(Format("Popup_Options/{0}", button));
+    }
+    EXPECT_EQ(TextAt("ToastText"), Lan::Get("저장된 진행 상황을 불러왔습니다"));
     Play("back");
   }
 

@@ -28,8 +28,9 @@ TextLabel& CreateCurrencyPill(WidgetFactory& w, NodeRef parent, const CurrencyPi
   Image& plate = w.CreateDesignerIcon(pill.name, parent, w.DesignerSprite(&Skin::CurrencyBackplate), false);
   w.PlaceFromTop(plate, pill.box);
   w.Pin(w.CreateDesignerIcon("Icon", plate, pill.icon), {0, -0.02}, {0.33, 1.02});
-  return w.Stretch(w.CreateDesignerText(pill.valueName, plate, "0", pill.fontSize, Cream, TextAlign::Right), 60, 0, -12,
-                   0);
+  TextLabel& balance = w.CreateDesignerText(pill.valueName, plate, "0", pill.fontSize, Cream, TextAlign::Right);
+  w.ConstrainSingleLine(balance, 18);
+  return w.Stretch(balance, 60, 0, -12, 0);
 }
 
 }  // namespace cindervale::ui

@@ -82,6 +82,7 @@ TEST_P(RebirthPopupTest, EachRowBuysItsOwnUpgradeAndRepeatsWhileHeld) {
 TEST_P(RebirthPopupTest, ReadsWellInEnglishUpToTheLastLevel) {
   options.launch.language = "en";
   Arrange([](PlayerProgress& progress) {
+    progress.RebirthPoints = 2'000'000'000;
     progress.PermanentAttackLevel = TarrowindBalance::MaxPermanentLevel;
     progress.PermanentFireRateLevel = TarrowindBalance::MaxPermanentLevel - 1;
     progress.LastRewardedRebirthDate = WallClock::LocalNow().DateKey();
