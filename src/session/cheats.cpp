@@ -69,8 +69,9 @@ bool Cheats::MaxBossTickets() {
 }
 
 bool Cheats::UnlockAllSkins() {
-  return ApplyCheat("모든 스킨을 해금했습니다",
-                    [](PlayerProgress& progress) { progress.UnlockedSkinCount = CheatSkinCount; });
+  return ApplyCheat("모든 스킨을 해금했습니다", [](PlayerProgress& progress) {
+    progress.UnlockedSkinCount = std::max(progress.UnlockedSkinCount, CheatSkinCount);
+  });
 }
 
 bool Cheats::EnableInfiniteAttackBuff() {

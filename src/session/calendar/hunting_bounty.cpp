@@ -25,7 +25,7 @@ void PostNewBounty(PlayerProgress& progress) {
 
 void RecordFullFeatureKill(PlayerProgress& progress) {
   if (!SoftLaunchFeatureScope::PostLaunchFeaturesEnabled() || progress.HuntingClaimed) return;
-  progress.HuntingProgress = std::min(progress.HuntingGoal, progress.HuntingProgress + 1);
+  progress.HuntingProgress = std::min(progress.HuntingGoal, SaturatingAdd(progress.HuntingProgress, 1));
 }
 
 bool HuntingBounty::ClaimHuntingBounty() {

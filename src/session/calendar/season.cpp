@@ -4,6 +4,7 @@
 
 #include "content/feature_scope.h"
 #include "engine/core/format.h"
+#include "engine/core/parse.h"
 #include "session/core/counters.h"
 #include "session/economy/included_features.h"
 
@@ -12,11 +13,19 @@ namespace {
 
 constexpr Duration SeasonLength = Duration::FromDays(28);
 constexpr int XpPerLevel = 100;
+constexpr std::string_view SeasonIdPrefix = "season_";
 
 Instant SeasonEpochUtc() { return *Instant::FromCivil({.Year = 2026, .Month = 7, .Day = 30}); }
 
 std::int64_t SeasonIndex(Instant at) {
   return std::max<std::int64_t>(0, (at - SeasonEpochUtc()).Ticks / SeasonLength.Ticks);
+}
+
+/// That of `now`, unless the clock has been set back behind the season that the record is in.
+std::string SeasonInPlay(const PlayerProgress& progress, Instant now) {
+  const std::string_view id = progress.SeasonId;
+  const auto index = id.starts_with(SeasonIdPrefix) ? ParseInt64(id.substr(SeasonIdPrefix.size())) : std::nullopt;
+  return index > SeasonIndex(now) ? progress.SeasonId : SeasonIdFor(now);
 }
 
 void ClearSeason(PlayerProgress& progress) {
@@ -29,12 +38,12 @@ void ClearSeason(PlayerProgress& progress) {
 
 }  // namespace
 
-std::string SeasonIdFor(Instant at) { return Format("season_{0:D4}", SeasonIndex(at)); }
+std::string SeasonIdFor(Instant at) { return Format("{0}{1:D4}", SeasonIdPrefix, SeasonIndex(at)); }
 
 Instant SeasonEndFor(Instant at) { return SeasonEpochUtc() + SeasonLength * (SeasonIndex(at) + 1); }
 
 bool EnsureSeasonState(PlayerProgress& progress, Instant now) {
-  std::string id = SeasonIdFor(now);
+  std::string id = SeasonInPlay(progress, now);
   if (progress.SeasonId == id) return false;
 
   // A record that has known no season keeps what it has gathered.
@@ -45,7 +54,7 @@ bool EnsureSeasonState(PlayerProgress& progress, Instant now) {
 }
 
 bool HasSeasonVipPass(const PlayerProgress& progress, Instant now) {
-  return progress.SeasonVipPurchased && progress.SeasonVipSeasonId == SeasonIdFor(now);
+  return progress.SeasonVipPurchased && progress.SeasonVipSeasonId == SeasonInPlay(progress, now);
 }
 
 int SeasonLevel(const PlayerProgress& progress) { return progress.SeasonXp / XpPerLevel + 1; }

@@ -23,6 +23,7 @@ std::string SeasonIdFor(Instant at);
 Instant SeasonEndFor(Instant at);
 
 /// Moves the record into the season of `now`, which starts it from nothing. True if it changed; the caller saves.
+/// It never goes back to an earlier season, so a wrong clock neither wipes the pass nor pays its tiers twice.
 bool EnsureSeasonState(PlayerProgress& progress, Instant now);
 bool HasSeasonVipPass(const PlayerProgress& progress, Instant now);
 
