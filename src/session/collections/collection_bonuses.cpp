@@ -5,11 +5,10 @@
 #include "content/feature_scope.h"
 #include "content/tarrowind_balance.h"
 #include "session/collections/pets.h"
+#include "session/core/percent.h"
 
 namespace cindervale::session {
 namespace {
-
-float Factor(int percent) { return 1 + static_cast<float>(percent) / 100; }
 
 int SumOverFish(const PlayerProgress& progress, int (*valueOf)(int species)) {
   int sum = 0;
@@ -34,18 +33,24 @@ float AquariumCriticalChance(const PlayerProgress& progress) {
 }
 
 float AquariumCriticalDamageMultiplier(const PlayerProgress& progress) {
-  return Factor(AquariumCriticalValue(progress));
+  return PlusPercent(AquariumCriticalValue(progress));
 }
 
 float FullFeatureAttackMultiplier(const PlayerProgress& progress) {
   if (!SoftLaunchFeatureScope::PostLaunchFeaturesEnabled()) return 1;
-  return Factor(TarrowindBalance::UnlockedSkinDamage(progress.UnlockedSkinCount)) * Factor(AquariumPower(progress));
+  return PlusPercent(TarrowindBalance::UnlockedSkinDamage(progress.UnlockedSkinCount)) *
+         PlusPercent(AquariumPower(progress));
+}
+
+float FullFeatureFireRateMultiplier(const PlayerProgress& progress) {
+  if (!SoftLaunchFeatureScope::PostLaunchFeaturesEnabled()) return 1;
+  return PlusPercent(TarrowindBalance::UnlockedSkinSpeed(progress.UnlockedSkinCount));
 }
 
 float FullFeatureIncomeMultiplier(const PlayerProgress& progress) {
   if (!SoftLaunchFeatureScope::PostLaunchFeaturesEnabled()) return 1;
   const int pet = OwnsPet(progress, progress.SelectedPetId) ? TarrowindBalance::PetMoney(progress.SelectedPetId) : 0;
-  return Factor(TarrowindBalance::UnlockedSkinMoney(progress.UnlockedSkinCount)) * Factor(pet);
+  return PlusPercent(TarrowindBalance::UnlockedSkinMoney(progress.UnlockedSkinCount)) * PlusPercent(pet);
 }
 
 }  // namespace cindervale::session

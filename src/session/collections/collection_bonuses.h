@@ -17,8 +17,9 @@ int AquariumCriticalValue(const PlayerProgress& progress);
 float AquariumCriticalChance(const PlayerProgress& progress);
 float AquariumCriticalDamageMultiplier(const PlayerProgress& progress);
 
-/// Both are 1 without the post-launch features.
+/// All three are 1 without the post-launch features.
 float FullFeatureAttackMultiplier(const PlayerProgress& progress);
+float FullFeatureFireRateMultiplier(const PlayerProgress& progress);
 float FullFeatureIncomeMultiplier(const PlayerProgress& progress);
 
 }  // namespace cindervale::session

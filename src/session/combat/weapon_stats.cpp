@@ -2,34 +2,22 @@
 
 #include <algorithm>
 
-#include "content/feature_scope.h"
 #include "content/player_progress.h"
 #include "content/soft_launch_content.h"
-#include "content/tarrowind_balance.h"
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"
 #include "session/collections/collection_bonuses.h"
+#include "session/core/percent.h"
 #include "session/economy/buffs.h"
+#include "session/economy/upgrade_levels.h"
 
 namespace cindervale::session {
-namespace {
 
-float PlusPercent(float percent) { return 1 + percent / 100; }
-
-int PermanentLevel(const PlayerProgress& progress, UpgradeKind kind) {
-  if (kind == UpgradeKind::Attack) return progress.PermanentAttackLevel;
-  return kind == UpgradeKind::FireRate ? progress.PermanentFireRateLevel : progress.PermanentIncomeLevel;
-}
-
-}  // namespace
-
-int GetUpgradeLevel(const PlayerProgress& progress, UpgradeKind kind) {
-  if (kind == UpgradeKind::Attack) return progress.AttackLevel;
-  return kind == UpgradeKind::FireRate ? progress.FireRateLevel : progress.IncomeLevel;
-}
+int GetUpgradeLevel(const PlayerProgress& progress, UpgradeKind kind) { return progress.*LevelsOf(kind).coin; }
 
 float GetUpgradeMultiplier(const PlayerProgress& progress, UpgradeKind kind) {
-  return SoftLaunchContent::UpgradeMultiplier(kind, GetUpgradeLevel(progress, kind), PermanentLevel(progress, kind));
+  return SoftLaunchContent::UpgradeMultiplier(kind, GetUpgradeLevel(progress, kind),
+                                              progress.*LevelsOf(kind).permanent);
 }
 
 const HeroDefinition& ActiveHero(const PlayerProgress& progress) {
@@ -59,11 +47,6 @@ int HeroProjectileCount(const PlayerProgress& progress, const WeaponDefinition& 
 
 int ShotgunTargetCount(const PlayerProgress& progress, const WeaponDefinition& weapon) {
   return std::min(HeroProjectileCount(progress, weapon), std::max(1, SoftLaunchContent::Rules().ShotgunTargetCount));
-}
-
-float FullFeatureFireRateMultiplier(const PlayerProgress& progress) {
-  if (!SoftLaunchFeatureScope::PostLaunchFeaturesEnabled()) return 1;
-  return PlusPercent(static_cast<float>(TarrowindBalance::UnlockedSkinSpeed(progress.UnlockedSkinCount)));
 }
 
 float FireRateMultiplier(const PlayerProgress& progress) {

@@ -23,7 +23,6 @@ float HeroCooldownMultiplier(const PlayerProgress& progress, int weaponId);
 int HeroProjectileCount(const PlayerProgress& progress, const WeaponDefinition& weapon);
 int ShotgunTargetCount(const PlayerProgress& progress, const WeaponDefinition& weapon);
 
-float FullFeatureFireRateMultiplier(const PlayerProgress& progress);
 float FireRateMultiplier(const PlayerProgress& progress);
 /// Seconds from one shot to the next.
 float ShotInterval(const PlayerProgress& progress, const WeaponDefinition& weapon, int upgradeLevel);

@@ -9,28 +9,13 @@
 #include "session/calendar/season.h"
 #include "session/core/counters.h"
 #include "session/core/session_state.h"
+#include "session/economy/upgrade_levels.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::session {
 namespace {
 
 constexpr std::string_view MaxLevelMessage = "최대 레벨입니다";
-
-struct LevelFields {
-  int PlayerProgress::*coin;
-  int PlayerProgress::*permanent;
-};
-
-LevelFields LevelsOf(UpgradeKind kind) {
-  switch (kind) {
-    case UpgradeKind::Attack:
-      return {&PlayerProgress::AttackLevel, &PlayerProgress::PermanentAttackLevel};
-    case UpgradeKind::FireRate:
-      return {&PlayerProgress::FireRateLevel, &PlayerProgress::PermanentFireRateLevel};
-    default:
-      return {&PlayerProgress::IncomeLevel, &PlayerProgress::PermanentIncomeLevel};
-  }
-}
 
 }  // namespace
 

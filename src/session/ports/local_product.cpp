@@ -9,11 +9,11 @@ namespace {
 
 // Normalising the record restores a product's features by these ids.
 using Stored = content::StoredProductIds;
-static_assert(LocalProductCatalog[0].StableId == Stored::MineDailyPass);
-static_assert(LocalProductCatalog[1].StableId == Stored::AutoUpgradePack);
-static_assert(LocalProductCatalog[2].StableId == Stored::AdFreeAutoGem);
-static_assert(LocalProductCatalog[3].StableId == Stored::PermanentBuffPack);
-static_assert(LocalProductCatalog[4].StableId == Stored::SeasonVipPass);
+static_assert(MineDailyPassProductId == Stored::MineDailyPass);
+static_assert(AutoUpgradePackProductId == Stored::AutoUpgradePack);
+static_assert(AdFreeAutoGemProductId == Stored::AdFreeAutoGem);
+static_assert(PermanentBuffPackProductId == Stored::PermanentBuffPack);
+static_assert(SeasonVipPassProductId == Stored::SeasonVipPass);
 
 template <class Key>
 const LocalProductDefinition* FindBy(Key LocalProductDefinition::*member, Key key) {
