@@ -1,0 +1,150 @@
+#include "content/local_save_service.h"
+#include "content/save/progress_json.h"
+#include "content/soft_launch_content.h"
+#include "playtest/screen_probe.h"
+#include "support/both_forms_test.h"
+#include "support/faulty_file_system.h"
+
+namespace cindervale::test {
+namespace {
+
+using namespace ui;
+using ::testing::AnyOf;
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr Duration FiveYears = Duration::FromDays(5 * 365);
+constexpr double Hour = 3600;
+
+/// A player with something to lose. The built screen comes with the post-launch features and their calendar.
+class BadDiskAndClockTest : public BothFormsTest {
+ protected:
+  void SetUp() override {
+    options.launch.switches.postLaunch = !IsAuthored();
+    options.now = ParseInstant("2027-03-01T12:00:00Z").value();
+    Arrange([](PlayerProgress& progress) {
+      progress.Stage = 2;
+      progress.Coins = 1'000'000;
+      progress.Gems = 700;
+      progress.PermanentAttackLevel = 500;
+      progress.AutoGemBank = 7;
+    });
+  }
+
+  std::string SaveFile() const { return dataFolder.Read("user-data.json"); }
+  PlayerProgress Saved() const { return ReadProgressJson(SaveFile()).value(); }
+
+  void WaitForText(std::string_view text) {
+    SCOPED_TRACE(text);
+    const auto shown = [&] {
+      return std::ranges::count(playtest::VisibleTexts(), text, &playtest::VisibleText::text) > 0;
+    };
+    WaitUntil(shown, 120);
+  }
+
+  void WaitForAKill() {
+    WaitUntil([coins = Progress().Coins] { return Progress().Coins > coins; });
+  }
+
+  void SurviveWithout(std::initializer_list<FileOperation> operations) {
+    const std::string file = SaveFile();
+    const PlayerProgress saved = Saved();
+    FaultyFileSystem disk;
+    for (const FileOperation operation : operations) disk.Fail(operation);
+
+    Tap("Upgrade_0");
+    WaitForText("강화 결과를 저장하지 못했습니다");
+    WaitForText("라운드 진행을 저장하지 못했습니다");
+    WaitForText("저장하지 못했습니다");
+    EXPECT_EQ(std::pair(Progress().AttackLevel, Progress().Round), std::pair(saved.AttackLevel, saved.Round));
+    EXPECT_GT(Progress().Coins, saved.Coins);
+
+    // An offline reward that cannot be saved is neither paid nor shown.
+    Start(Hour);
+    EXPECT_EQ(WriteProgressJson(Progress()), file);
+    Play("wait 1");
+    EXPECT_NE(Ui().ActivePopup(), PopupId::Offline);
+    WaitForAKill();
+    EXPECT_EQ(SaveFile(), file);
+
+    disk.Heal();
+    const auto earned = Progress().Coins;
+    WaitUntil([&] { return Saved().Coins >= earned; }, 5.1);
+    EXPECT_THAT(dataFolder.FileNames(), Not(Contains(HasSubstr("user-data.json."))));
+    EXPECT_THAT(log.TakeErrors(), Each(AnyOf(HasSubstr("저장 실패"), HasSubstr("could not be saved"))));
+  }
+
+  void MoveClock(Duration span) {
+    simulation->Clock().Advance(span);
+    Play("wait 1.1");
+  }
+
+  void ExpectNothingLostSince(const PlayerProgress& before) {
+    WaitForAKill();
+    ASSERT_TRUE(Game().SaveProgress());
+    const PlayerProgress after = Saved();
+    EXPECT_EQ(after.LocalUserId, before.LocalUserId);
+    EXPECT_GE(std::pair(after.MaxStage, after.MaxRound), std::pair(before.MaxStage, before.MaxRound));
+    EXPECT_GT(after.Coins, before.Coins);
+    EXPECT_GE(after.Gems, before.Gems);
+    EXPECT_GE(after.AutoGemBank, before.AutoGemBank);
+  }
+};
+
+TEST_P(BadDiskAndClockTest, AFullFolderIsReportedAndCostsNothingThatWasSaved) {
+  SurviveWithout({FileOperation::Write, FileOperation::Append, FileOperation::Copy});
+}
+
+TEST_P(BadDiskAndClockTest, AReadOnlyFolderIsReportedAndCostsNothingThatWasSaved) {
+  SurviveWithout({FileOperation::Write, FileOperation::OpenWriter, FileOperation::Move, FileOperation::Copy,
+                  FileOperation::Delete, FileOperation::CreateFolder});
+}
+
+TEST_P(BadDiskAndClockTest, AClockSetBackByYearsTakesNothingAndPaysNothingTwice) {
+  ASSERT_GT(Game().ClaimAttendance(), 0);
+  ASSERT_TRUE(Game().ClaimSeasonReward(0));
+  Progress().SeasonXp = 250;
+  Progress().BossRaidTickets = 0;
+  const PlayerProgress before = Progress();
+
+  MoveClock(FiveYears * -1);
+  EXPECT_EQ(Game().ClaimAttendance(), 0);
+  WaitForText("오늘 출석 보상은 이미 받았습니다");
+  EXPECT_EQ(Game().AutoGemBankAmount(), before.AutoGemBank);
+
+  Start(-FiveYears.TotalSeconds());
+  Play("wait 1");
+  EXPECT_EQ(Ui().ActivePopup(), PopupId::None);
+  EXPECT_EQ(Game().ClaimPremiumSeasonReward(0), !IsAuthored());
+  ExpectNothingLostSince(before);
+
+  MoveClock(FiveYears * 2);
+  EXPECT_FALSE(Game().CanClaimAttendance());
+  EXPECT_FALSE(Game().ClaimSeasonReward(0));
+  EXPECT_GE(Progress().SeasonXp, before.SeasonXp);
+  EXPECT_EQ(Progress().BossRaidTickets, 0);
+}
+
+TEST_P(BadDiskAndClockTest, AClockSetForwardByYearsPaysEachGiftOnceAndUpToItsCap) {
+  const PlayerProgress before = Progress();
+
+  MoveClock(FiveYears);
+  EXPECT_EQ(Game().AutoGemBankAmount(), CindervaleGame::AutoGemBankLimit());
+  EXPECT_EQ(Game().ClaimAttendance(), SoftLaunchContent::AttendanceRewards()[0]);
+  EXPECT_FALSE(Game().CanClaimAttendance());
+
+  Start(FiveYears.TotalSeconds());
+  Play("wait 1");
+  EXPECT_EQ(Ui().ActivePopup(), PopupId::Offline);
+  EXPECT_EQ(LocalSaveService::PendingOfflineReward().Seconds, SoftLaunchContent::Rules().OfflineRewardCapMinutes * 60);
+  ExpectReadable("Popup_Offline");
+  Tap("Popup_Offline/Close");
+  ExpectNothingLostSince(before);
+}
+
+IN_BOTH_FORMS(BadDiskAndClockTest);
+
+}  // namespace
+}  // namespace cindervale::test
