@@ -19,7 +19,8 @@ struct Position {
   int stage;
   int round;
 
-  auto operator<=>(const Position&) const = default;
+  bool operator==(const Position&) const = default;
+  bool operator<(Position other) const { return std::tie(stage, round) < std::tie(other.stage, other.round); }
 };
 
 Position ClampedPosition(int stage, int round) {

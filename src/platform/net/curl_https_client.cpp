@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include "engine/core/format.h"
 #include "engine/core/saturate.h"
 
 namespace cindervale::platform {
@@ -78,7 +79,7 @@ class Exchange {
     Set(CURLOPT_TIMEOUT_MS, std::max(CeilToInt<long>(request.timeoutSeconds * 1000), 1L));
     // libcurl reads "Name:" as an order to leave the header out, and "Name;" as an empty one.
     for (const auto& [name, value] : request.headers) {
-      AddHeader(value.find_first_not_of(' ') == value.npos ? name + ";" : name + ": " + value);
+      AddHeader(value.find_first_not_of(' ') == value.npos ? Format("{0};", name) : Format("{0}: {1}", name, value));
     }
     Set(CURLOPT_HTTPHEADER, _headers.get());
     if (!request.body) return;
