@@ -86,10 +86,12 @@ void DiamondMine::SpawnMineWave() {
 
   const StageDefinition& stage = _state.Stage.Definition;
   for (int i = 0; i < OreColumns * OreRows; ++i) {
+    const int lane = i % OreColumns - OreColumns / 2;
+    const int row = i / OreColumns;
     _spawner.SpawnEnemy({
         .EnemyId = i % 2 == 0 ? stage.EnemyA : stage.EnemyB,
-        .X = (i % OreColumns - OreColumns / 2) * OreColumnSpacing,
-        .Z = FirstOreDepth + (i / OreColumns) * OreRowSpacing + Random::Range(-OreDepthJitter, OreDepthJitter),
+        .X = lane * OreColumnSpacing,
+        .Z = FirstOreDepth + row * OreRowSpacing + Random::Range(-OreDepthJitter, OreDepthJitter),
         .HealthOverride = 1,
         .RewardOverride = NextRewardInt(_state.Progress(), "mine_ore", MostGemsPerOre) + 1,
     });

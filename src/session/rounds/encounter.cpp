@@ -53,7 +53,8 @@ void Encounter::UpdateStageCombatPresentation() {
 }
 
 double Encounter::HordePileRelativeDepth(int position) {
-  return EnemyActor::CreepMinRelativeDepth + (position / HordePileRankSize) * HordePileRankDepth;
+  const int rank = position / HordePileRankSize;
+  return EnemyActor::CreepMinRelativeDepth + rank * HordePileRankDepth;
 }
 
 bool Encounter::TryReachEnemy(double roundStep) {

@@ -26,7 +26,10 @@ constexpr int MainCrowdTrailSpawnsPerFrame = 5;
 
 bool IsRegular(const Handle<EnemyActor>& enemy) { return enemy && !enemy->IsBoss(); }
 
-double RowDepth(int indexInTrail) { return (indexInTrail / MainCrowdTrailRowSize) * MainCrowdTrailRowDepth; }
+double RowDepth(int indexInTrail) {
+  const int row = indexInTrail / MainCrowdTrailRowSize;
+  return row * MainCrowdTrailRowDepth;
+}
 
 }  // namespace
 
