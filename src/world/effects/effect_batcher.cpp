@@ -1,6 +1,5 @@
 #include "world/effects/effect_batcher.h"
 
-#include <span>
 #include <utility>
 
 #include "engine/core/format.h"
@@ -36,10 +35,7 @@ class EffectBatchRenderer final : public Component {
   std::vector<EffectBatcher*> _batchers;
 };
 
-BatchLook BatchedEffect::Look() const {
-  if (!_renderer) return {};
-  return {_renderer->GetMesh(), _renderer->GetMaterial(), _renderer->Shadows()};
-}
+BatchLook BatchedEffect::Look() const { return _renderer ? BatchLook::Of(*_renderer) : BatchLook{}; }
 
 EffectBatcher::EffectBatcher(std::string_view family, std::string_view rendererNode, int slotCount)
     : _family(family), _rendererNode(rendererNode), _slots(slotCount) {}
@@ -128,13 +124,8 @@ void EffectBatcher::DrawAllLike(BatchLook look) {
   std::erase_if(_shown, [&](const Shown& shown) { return shown.look == look; });
 
   if (look.material) look.material->SetInstanced(true);
-  for (std::span<const Mat4> rest = _matrices; !rest.empty();) {
-    const std::size_t count = std::min(rest.size(), MaxInstancesPerDraw);
-    Rendering::DrawInstanced(look.mesh, look.material, rest.first(count), look.shadows);
-    rest = rest.subspan(count);
-    _lastPass.instances += static_cast<int>(count);
-    ++_lastPass.draws;
-  }
+  _lastPass.draws += look.Draw(_matrices);
+  _lastPass.instances += static_cast<int>(_matrices.size());
 }
 
 }  // namespace cindervale::world

@@ -5,27 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/render/rendering.h"
 #include "engine/scene/component.h"
-#include "world/art/art_references.h"
-
-namespace cindervale::engine {
-class MeshRenderer;
-}
+#include "world/batch_look.h"
 
 namespace cindervale::world {
 
 class EffectBatchRenderer;
-
-/// What the copies of one instanced draw have in common.
-struct BatchLook {
-  MeshRef mesh;
-  MaterialRef material;
-  ShadowUse shadows;
-
-  bool operator==(const BatchLook&) const = default;
-};
 
 /// A pooled effect with one mesh, which an `EffectBatcher` can draw in its renderer's stead while it is active.
 class BatchedEffect : public Component {
@@ -47,8 +32,6 @@ class BatchedEffect : public Component {
 /// it cannot reproduce switches it off until `Reset`, with one warning, and every effect then draws itself.
 class EffectBatcher {
  public:
-  static constexpr std::size_t MaxInstancesPerDraw = 511;
-
   struct Counts {
     int instances = 0;
     int draws = 0;
@@ -84,6 +67,7 @@ class EffectBatcher {
   void Render();
   /// Fills `_shown`; false if that disabled batching.
   bool CollectShown(Slot& slot);
+  /// Takes them out of `_shown`, which is why `look` is a copy.
   void DrawAllLike(BatchLook look);
 
   std::string_view _family;

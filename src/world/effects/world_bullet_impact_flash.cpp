@@ -4,7 +4,6 @@
 
 #include "content/soft_launch_content.h"
 #include "engine/core/time.h"
-#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "world/art/soft_launch_visual.h"
@@ -55,11 +54,8 @@ MeshRenderer* SoleRenderer(const Node& node) {
   return node.GetAllInChildren<Renderer>(Search::IncludeInactive).size() == 1 ? node.Get<MeshRenderer>() : nullptr;
 }
 
-bool IsPlainOpaqueMesh(const MeshRenderer& renderer) {
-  const Material* material = renderer.GetMaterial().get();
-  return renderer.GetMesh() && material && material->State().queue <= RenderQueue::LastOpaque &&
-         renderer.Properties().IsEmpty() && renderer.SortingOrder() == 0 && !renderer.Shadows().cast &&
-         !renderer.Shadows().receive;
+bool IsBatchable(const MeshRenderer& renderer) {
+  return IsPlainOpaqueMesh(renderer) && !renderer.Shadows().cast && !renderer.Shadows().receive;
 }
 
 }  // namespace
@@ -116,7 +112,7 @@ void WorldBulletImpactFlash::ConfigureRendering() {
   if (!_renderer) return;
   if (!_sourcePrefab) {
     _renderer->SetMaterial(FallbackMaterial(_slot));
-  } else if (IsPlainOpaqueMesh(*_renderer)) {
+  } else if (IsBatchable(*_renderer)) {
     batcher.Register(*this, _slot);
   } else {
     batcher.Withdraw(*this, _slot);

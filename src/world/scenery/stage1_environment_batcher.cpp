@@ -16,10 +16,7 @@ constexpr std::array BatchedRoots{SceneryLayout::SegmentsRootName, SceneryLayout
                                   SceneryLayout::BossHabitatRootName, SceneryLayout::ChallengeTowerRootName};
 
 bool IsEligible(const MeshRenderer& renderer) {
-  const Material* material = renderer.GetMaterial().get();
-  return renderer.IsEnabled() && renderer.Properties().IsEmpty() && renderer.SortingOrder() == 0 &&
-         renderer.GetMesh() && material && material->State().queue <= RenderQueue::LastOpaque &&
-         material->IsInstanced();
+  return renderer.IsEnabled() && IsPlainOpaqueMesh(renderer) && renderer.GetMaterial()->IsInstanced();
 }
 
 }  // namespace
@@ -61,13 +58,9 @@ void Stage1EnvironmentBatcher::RebuildInternal(Node* root) {
 }
 
 void Stage1EnvironmentBatcher::TakeOver(MeshRenderer& renderer) {
-  auto group = std::ranges::find_if(_groups, [&](const BatchGroup& other) {
-    return other.mesh == renderer.GetMesh() && other.material == renderer.GetMaterial() &&
-           other.shadows == renderer.Shadows();
-  });
-  if (group == _groups.end()) {
-    group = _groups.insert(group, {renderer.GetMesh(), renderer.GetMaterial(), renderer.Shadows(), {}});
-  }
+  const BatchLook look = BatchLook::Of(renderer);
+  auto group = std::ranges::find(_groups, look, &BatchGroup::look);
+  if (group == _groups.end()) group = _groups.insert(group, {look, {}});
   group->sources.emplace_back(renderer);
   renderer.SetEnabled(false);
 }
@@ -85,7 +78,7 @@ void Stage1EnvironmentBatcher::Render() {
 bool Stage1EnvironmentBatcher::IsStale() const {
   for (const BatchGroup& group : _groups) {
     for (const auto& source : group.sources) {
-      if (!source || source->GetMaterial() != group.material) return true;
+      if (!source || source->GetMaterial() != group.look.material) return true;
     }
   }
   return false;
@@ -101,11 +94,7 @@ void Stage1EnvironmentBatcher::Draw(const BatchGroup& group) {
   }
 
   _lastActiveInstanceCount += std::ssize(_matrices);
-  for (std::span<const Mat4> rest = _matrices; !rest.empty(); ++_lastSubmittedDrawCount) {
-    const std::size_t count = std::min(rest.size(), MaxInstancesPerDraw);
-    Rendering::DrawInstanced(group.mesh, group.material, rest.first(count), group.shadows);
-    rest = rest.subspan(count);
-  }
+  _lastSubmittedDrawCount += group.look.Draw(_matrices);
 }
 
 void Stage1EnvironmentBatcher::DisableWithFallback(std::string_view reason) {

@@ -4,12 +4,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "engine/render/rendering.h"
-#include "world/art/art_references.h"
-
-namespace cindervale::engine {
-class MeshRenderer;
-}
+#include "world/batch_look.h"
 
 namespace cindervale::world {
 
@@ -17,8 +12,6 @@ namespace cindervale::world {
 /// It never throws: after a failure the renderers draw themselves again, and it warns once.
 class Stage1EnvironmentBatcher {
  public:
-  static constexpr std::size_t MaxInstancesPerDraw = 511;
-
   /// Takes over what lies under the streamer's four roots, active or not, and forgives an earlier failure.
   void Rebuild(Node* root);
   /// Gives every renderer back.
@@ -36,9 +29,7 @@ class Stage1EnvironmentBatcher {
 
  private:
   struct BatchGroup {
-    MeshRef mesh;
-    MaterialRef material;
-    ShadowUse shadows;
+    BatchLook look;
     std::vector<Handle<MeshRenderer>> sources;
   };
 
