@@ -38,7 +38,7 @@ void StageBinding::LoadAuthoredStageEnvironment() {
   }
 
   streamer->AdoptAuthoredHierarchy();
-  if (!streamer->IsReady()) {
+  if (!streamer->HasAuthoredSegments()) {
     throw InvalidOperationError(
         "Stage1EnvironmentStreamer found no authored ground segments. Run Tools > Cindervale > 1스테이지 환경 배치.");
   }

@@ -31,8 +31,9 @@ class FacetedShape {
   void AddFace(std::initializer_list<Vec3> corners) {
     const auto first = static_cast<std::uint32_t>(_positions.size());
     _positions.insert(_positions.end(), corners);
-    for (std::uint32_t i = 2; i < corners.size(); ++i)
+    for (std::uint32_t i = 2; i < corners.size(); ++i) {
       _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+    }
   }
 
   Node& IntoNode(std::string name, std::string_view meshSuffix) {
@@ -50,7 +51,7 @@ class FacetedShape {
 }  // namespace
 
 MaterialRef SoftLaunchVisual::CreateMaterial(Color color, double emission, RoadBend bend) {
-  const MaterialRef material = CopyTemplateMaterial();
+  MaterialRef material = CopyTemplateMaterial();
   if (!material) {
     Log::Error("SoftLaunchVisual: no usable shader for runtime primitives.");
     return std::make_shared<Material>(Shader::Error());

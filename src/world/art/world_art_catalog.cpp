@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/soft_launch_content.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -80,10 +81,7 @@ void WorldArtCatalog::Describe(Fields& fields) {
   fields("TowerPrefab", TowerPrefab)("CloudPrefabs", CloudPrefabs);
 }
 
-int WorldArtCatalog::PositiveModulo(int value, int count) {
-  const int remainder = value % count;
-  return remainder < 0 ? remainder + count : remainder;
-}
+int WorldArtCatalog::PositiveModulo(int value, int count) { return SoftLaunchContent::PositiveModulo(value, count); }
 
 int WorldArtCatalog::StageCycleIndex(int stage, int count) {
   return PositiveModulo(PositiveModulo(stage, count) - 1, count);

@@ -14,7 +14,6 @@ const PropertyId FogParametersId{"_CVLFogParameters"};
 const PropertyId SkyTopColorId{"_CVLSkyTopColor"};
 const PropertyId FogColorId{"_CVLFogColor"};
 
-constexpr double ShortestFog = 0.01;
 constexpr double ShortestHeadingSquared = 0.0001;
 
 Vec3 HeadingOf(const Node& node) {
@@ -28,9 +27,7 @@ void CurveFogSettings::Validate() {
   maximumCurveOffset = std::max(maximumCurveOffset, 0.0);
   forwardCurvature = Clamp(forwardCurvature, -MaximumAbsoluteCurvature, MaximumAbsoluteCurvature);
   forwardCurveStart = std::max(forwardCurveStart, 0.0);
-  fogStartDistance = std::max(fogStartDistance, 0.0);
-  fogEndDistance = std::max(fogEndDistance, fogStartDistance + ShortestFog);
-  fogStrength = Clamp01(fogStrength);
+  ValidateFog(fogStartDistance, fogEndDistance, fogStrength);
   atmosphereTransitionSeconds = std::max(atmosphereTransitionSeconds, 0.0);
 }
 

@@ -1,11 +1,10 @@
 #include "world/atmosphere/stage_atmosphere_profile.h"
 
 #include "engine/scene/fields.h"
+#include "world/atmosphere/sky_and_fog.h"
 
 namespace cindervale::world {
 namespace {
-
-constexpr double ShortestFog = 0.01;
 
 constexpr StageAtmosphereModeSettings BuiltInDay{
     .SkyTopColor = {0.24f, 0.78f, 1},
@@ -62,9 +61,7 @@ void StageMaterialColorCorrection::Describe(Fields& fields) {
 }
 
 void StageAtmosphereModeSettings::Validate() {
-  FogStartDistance = std::max(FogStartDistance, 0.0);
-  FogEndDistance = std::max(FogEndDistance, FogStartDistance + ShortestFog);
-  FogStrength = Clamp01(FogStrength);
+  ValidateFog(FogStartDistance, FogEndDistance, FogStrength);
   MainLightIntensity = std::max(MainLightIntensity, 0.0);
   for (auto* correction : {&Ground, &Tree, &Prop, &Cloud}) correction->Validate();
 }

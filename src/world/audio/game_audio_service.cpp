@@ -92,8 +92,9 @@ void GameAudioService::PlayNow(Sfx id, float volumeScale, float pitchScale) {
 
 GameAudioService::ClipPtr GameAudioService::ResolveClip(SfxDefinition& definition) {
   if (definition.Loaded.empty()) {
-    for (const std::string_view name : definition.Clips())
+    for (const std::string_view name : definition.Clips()) {
       definition.Loaded.push_back(LoadClip("SFX", SfxFolder, name));
+    }
   }
   const int count = static_cast<int>(definition.Loaded.size());
   if (count == 0) return nullptr;

@@ -6,7 +6,6 @@
 #include "content/soft_launch_content.h"
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "world/art/soft_launch_visual.h"
 #include "world/art/weapon_grade_effect_materials.h"
@@ -86,11 +85,8 @@ void WorldMuzzleFlash::Configure(int poolIndex, const Prefab& prefab) {
   _poolIndex = poolIndex;
   _sourcePrefab = prefab;
   _authoredScale = GetNode().LocalScale();
-  _lifetime = MuzzleFlashLifetimeSeconds;
-  for (ParticleSystem* particles : GetNode().GetAllInChildren<ParticleSystem>(Search::IncludeInactive)) {
-    _particleSystems.emplace_back(particles);
-    _lifetime = std::max(_lifetime, particles->EffectDuration());
-  }
+  _particles = EffectParticles(GetNode());
+  _lifetime = std::max(MuzzleFlashLifetimeSeconds, _particles.Duration());
   for (MuzzleSpriteEffect* sprite : GetNode().GetAllInChildren<MuzzleSpriteEffect>(Search::IncludeInactive)) {
     _spriteEffects.emplace_back(sprite);
     _lifetime = std::max(_lifetime, sprite->Duration());
@@ -102,19 +98,14 @@ void WorldMuzzleFlash::Play(Node* muzzle, const Vec3& worldPosition, WeaponKind 
   if (node.Parent() != muzzle) node.SetParent(muzzle);
   node.SetLocalPosition(muzzle ? Vec3{} : worldPosition);
   node.SetLocalRotation(NoRotation);
-  node.SetLocalScale(_sourcePrefab                   ? _authoredScale
-                     : kind == WeaponKind::Explosive ? BuiltInExplosiveScale
-                                                     : BuiltInScale);
+  const Vec3& builtInScale = kind == WeaponKind::Explosive ? BuiltInExplosiveScale : BuiltInScale;
+  node.SetLocalScale(_sourcePrefab ? _authoredScale : builtInScale);
 
   _released = false;
   _expiresAt = Time::Now() + _lifetime;
   node.SetActive(true);
 
-  for (const Handle<ParticleSystem>& particles : _particleSystems) {
-    if (!particles) continue;
-    particles->StopAndClear();
-    particles->Play();
-  }
+  _particles.Restart();
   for (const Handle<MuzzleSpriteEffect>& sprite : _spriteEffects) {
     if (sprite) sprite->Play();
   }

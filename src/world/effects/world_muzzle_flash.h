@@ -6,10 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "world/art/art_references.h"
-
-namespace cindervale::engine {
-class ParticleSystem;
-}
+#include "world/effects/effect_particles.h"
 
 namespace cindervale::world {
 
@@ -39,7 +36,7 @@ class WorldMuzzleFlash final : public Component {
   /// Null for the built-in flash.
   Prefab _sourcePrefab;
   Vec3 _authoredScale{1};
-  std::vector<Handle<ParticleSystem>> _particleSystems;
+  EffectParticles _particles;
   std::vector<Handle<MuzzleSpriteEffect>> _spriteEffects;
   double _lifetime = 0;
   double _expiresAt = 0;

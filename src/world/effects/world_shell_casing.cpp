@@ -183,8 +183,9 @@ std::string_view WorldShellCasing::FindBatchObstacle(const BatchLook& own, const
   if (!_renderer || !own.mesh) return "the casing mesh or renderer is unavailable.";
   if (!own.material) return "the casing material and submesh layout no longer matches.";
   if (!_renderer->Properties().IsEmpty()) return "the casing renderer has per-object material properties.";
-  if (_renderer->SortingOrder() != 0)
+  if (_renderer->SortingOrder() != 0) {
     return "the casing renderer uses settings that cannot be reproduced by the batch.";
+  }
   if (own.material->GetShader() == Shader::Error()) return "a casing material or shader is unavailable.";
   return {};
 }

@@ -9,7 +9,6 @@
 namespace cindervale::world {
 namespace {
 
-constexpr double ParallelTolerance = 0.000001;
 constexpr double SmallestScale = 0.0001;
 constexpr double SmallestScreenSize = 0.01;
 
@@ -19,21 +18,10 @@ bool SegmentBoxTouchesCube(const Vec3& from, const Vec3& to, const Vec3& center,
 }
 
 std::optional<double> SegmentEntry(const Vec3& from, const Vec3& to, const Bounds& box) {
-  double entry = 0;
-  double exit = 1;
-  for (int axis = 0; axis < 3; ++axis) {
-    const double span = to[axis] - from[axis];
-    if (std::abs(span) <= ParallelTolerance) {
-      if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return std::nullopt;
-      continue;
-    }
-    const double atMin = (box.min[axis] - from[axis]) / span;
-    const double atMax = (box.max[axis] - from[axis]) / span;
-    entry = std::max(entry, std::min(atMin, atMax));
-    exit = std::min(exit, std::max(atMin, atMax));
-    if (entry > exit) return std::nullopt;
-  }
-  return entry;
+  const double length = Length(to - from);
+  const std::optional<double> distance = box.Intersect({from, length > 0 ? (to - from) / length : AxisForward});
+  if (!distance || *distance > length) return std::nullopt;
+  return InverseLerp(0, length, *distance);
 }
 
 }  // namespace

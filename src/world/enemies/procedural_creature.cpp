@@ -127,7 +127,7 @@ class CreatureBuilder {
     node.SetLocalPosition(part.position);
     node.SetLocalRotation(Euler(part.rotation));
     node.SetLocalScale(part.scale);
-    const MaterialRef material = SoftLaunchVisual::CreateMaterial(part.color, part.emission, RoadBend::InShader);
+    MaterialRef material = SoftLaunchVisual::CreateMaterial(part.color, part.emission, RoadBend::InShader);
     node.Get<MeshRenderer>()->SetMaterial(material);
     return material;
   }
@@ -143,7 +143,7 @@ class CreatureBuilder {
 
 MaterialRef BuildProceduralCreature(Node& root, const EnemyDefinition& definition, bool isBoss) {
   CreatureBuilder builder(root, definition.Color);
-  const MaterialRef body = builder.AddBody(definition.Shape);
+  MaterialRef body = builder.AddBody(definition.Shape);
   builder.AddLimbsAndFace();
   builder.AddHeadgear(definition.Shape, isBoss);
   return body;

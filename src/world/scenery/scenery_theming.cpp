@@ -71,8 +71,9 @@ void PaintGround(const RoadSegment& segment, const MaterialRef& road, const Mate
     const std::optional<int> column = TileColumnOf(*child);
     const MaterialRef& material = column == SceneryLayout::RoadColumn ? road : grass;
     if (!column || !material) continue;
-    for (auto* renderer : child->GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
+    for (auto* renderer : child->GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
       renderer->SetMaterial(material);
+    }
   }
 }
 
@@ -97,8 +98,9 @@ void ReplaceClouds(Node& streamer, const PrefabList& variants, const StreamerSet
   if (!root) root = &streamer.CreateChild(std::string(SceneryLayout::CloudsRootName));
 
   std::vector<CloudPose> poses;
-  for (const Node* old : root->Children())
+  for (const Node* old : root->Children()) {
     poses.push_back({old->LocalPosition(), old->LocalRotation(), old->LocalScale()});
+  }
   DiscardChildren(*root);
 
   const PrefabList order = Shuffled(variants, settings.randomSeed);

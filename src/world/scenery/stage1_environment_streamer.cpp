@@ -43,7 +43,7 @@ void Stage1EnvironmentStreamer::AdoptAuthoredHierarchy() {
   }
 
   // A streamer that is switched off draws nothing, so it must leave the renderers to themselves.
-  _batcher.Rebuild(IsReady() && IsEnabled() ? &root : nullptr);
+  _batcher.Rebuild(HasAuthoredSegments() && IsEnabled() ? &root : nullptr);
 }
 
 double Stage1EnvironmentStreamer::WorldGroundHeight() const {
@@ -63,7 +63,7 @@ bool Stage1EnvironmentStreamer::ApplyStageTheme(int stage) {
   const auto theme = catalog ? catalog->ResolveStageTheme(stage) : nullptr;
   if (!theme || theme == _activeTheme) return false;
 
-  if (!IsReady()) AdoptAuthoredHierarchy();
+  if (!HasAuthoredSegments()) AdoptAuthoredHierarchy();
   _batcher.Restore();
   RebuildScenery(*catalog, *theme, stage);
   _activeTheme = theme;
@@ -112,7 +112,7 @@ SceneryAuthoringArt Stage1EnvironmentStreamer::AuthoringArt() const {
 }
 
 void Stage1EnvironmentStreamer::OnLateUpdate() {
-  if (!IsReady()) return;
+  if (!HasAuthoredSegments()) return;
   const double viewerDepth = ViewerDepth();
   StreamSegments(viewerDepth);
   StreamClouds(viewerDepth);

@@ -32,8 +32,8 @@ class Stage1EnvironmentStreamer final : public Component {
  public:
   /// Takes stock of the nodes as they stand. It also happens on enable.
   void AdoptAuthoredHierarchy();
-  /// Whether there is a segment to stream.
-  bool IsReady() const { return !_segments.empty(); }
+  /// Without one there is nothing to stream.
+  bool HasAuthoredSegments() const { return !_segments.empty(); }
   double WorldGroundHeight() const;
 
   /// False, with nothing changed, when the stage has no theme or its theme is the active one.
