@@ -72,6 +72,28 @@ TEST_F(WorldCurveTest, NothingIsWrittenForAnotherCameraOrWhileDisabled) {
   EXPECT_TRUE(ShaderGlobals().IsEmpty());
 }
 
+TEST_F(WorldCurveTest, AToolsCameraIsServedByItsKindAndKeepsItsBackground) {
+  using enum CameraKind;
+  Camera& other = Node::Create("Other").Add<Camera>();
+  camera.clearMode = ClearMode::SolidColor;
+
+  const struct {
+    CameraKind kind;
+    CurveFogSettings settings;
+    bool served;
+  } cases[] = {{SceneView, {.targetCamera = other}, true},
+               {SceneView, {.affectSceneView = false}, false},
+               {Reflection, {}, false},
+               {Preview, {.ignoreUtilityCameras = false}, true},
+               {Preview, {.targetCamera = other, .ignoreUtilityCameras = false}, false}};
+  for (const auto& [kind, settings, served] : cases) {
+    ShaderGlobals().SetVector(Bend::AxisId, Vec4(0));
+    camera.kind = kind;
+    EXPECT_EQ(AxisAfter(settings, NoRotation) == AxisForward, served) << static_cast<int>(kind);
+    EXPECT_EQ(camera.background, Color::Black);
+  }
+}
+
 TEST_F(WorldCurveTest, AnOverrideReplacesTheFogAndTheSolidBackgroundUntilItEnds) {
   const Color own = Color::Hex(0x123456), night = Color::Hex(0x000020);
   camera.background = own;

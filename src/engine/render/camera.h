@@ -15,6 +15,9 @@ class Material;
 enum class ClearMode : int { Skybox, SolidColor };
 std::span<const std::string_view> EnumNames(ClearMode);
 
+/// What a camera is for. All but the game's belong to authoring tools, which make them in code.
+enum class CameraKind : int { Game, SceneView, Reflection, Preview };
+
 /// A perspective view along its node's +z that fills the picture. Viewport points run from 0 to 1 and screen points
 /// are pixels, both from the bottom left; their z is the depth in front of the camera, negative behind it.
 /// None of the projections knows of the bend.
@@ -26,6 +29,7 @@ class Camera final : public Component {
   static Camera* FirstActive();
 
   bool isMain = true;
+  CameraKind kind = CameraKind::Game;
   /// From the bottom edge to the top, in degrees.
   double fieldOfView = 60;
   /// A picture narrower than this (width / height) sees more above and below instead of less at the sides.

@@ -21,6 +21,12 @@ Vec3 HeadingOf(const Node& node) {
   return LengthSquared(level) < ShortestHeadingSquared ? AxisForward : Normalized(level);
 }
 
+bool Serves(const CurveFogSettings& settings, const Camera& camera) {
+  if (camera.kind == CameraKind::SceneView) return settings.affectSceneView;
+  if (settings.targetCamera && settings.targetCamera != &camera) return false;
+  return camera.kind == CameraKind::Game || !settings.ignoreUtilityCameras;
+}
+
 }  // namespace
 
 void CurveFogSettings::Validate() {
@@ -34,6 +40,7 @@ void CurveFogSettings::Validate() {
 void MobileCurveFogController::Describe(Fields& fields) {
   CurveFogSettings& s = _settings;
   fields("targetCamera", s.targetCamera)("syncSolidColorCameraBackground", s.syncSolidColorCameraBackground);
+  fields("affectSceneView", s.affectSceneView)("ignoreUtilityCameras", s.ignoreUtilityCameras);
   fields("followCameraYaw", s.followCameraYaw)("curveDirectionSource", s.curveDirectionSource);
   fields("curveEnabled", s.curveEnabled)("forwardCurvature", s.forwardCurvature);
   fields("forwardCurveStart", s.forwardCurveStart)("maximumCurveOffset", s.maximumCurveOffset);
@@ -81,8 +88,9 @@ void MobileCurveFogController::OnDisable() {
 }
 
 void MobileCurveFogController::OnBeginCameraRendering(Camera& camera) {
-  if (_settings.targetCamera && _settings.targetCamera != &camera) return;
-  if (_settings.syncSolidColorCameraBackground && camera.clearMode == ClearMode::SolidColor) SyncBackground(camera);
+  if (!Serves(_settings, camera)) return;
+  const bool showsBackground = camera.kind == CameraKind::Game && camera.clearMode == ClearMode::SolidColor;
+  if (_settings.syncSolidColorCameraBackground && showsBackground) SyncBackground(camera);
   WriteCurve(camera);
   WriteSkyAndFog();
 }

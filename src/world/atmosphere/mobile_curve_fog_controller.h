@@ -14,8 +14,11 @@ namespace cindervale::world {
 struct CurveFogSettings {
   static constexpr double MaximumAbsoluteCurvature = 0.05;
 
-  /// When set, no other camera gets the globals.
+  /// When set, no other camera gets the globals, but for the scene view.
   Handle<Camera> targetCamera;
+  bool affectSceneView = true;
+  /// Reflection and preview cameras.
+  bool ignoreUtilityCameras = true;
   bool syncSolidColorCameraBackground = true;
 
   /// Off, the road runs along `curveDirectionSource`, or else along the controller's own node.
