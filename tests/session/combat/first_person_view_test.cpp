@@ -1,11 +1,15 @@
 #include "combat_fixture.h"
 #include "engine/io/resources.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
 #include "session/combat/engagement.h"
+#include "session/view/shot_launcher.h"
 #include "session/view/skin_palette.h"
 #include "world/art/first_person_hand_art_rig.h"
 #include "world/art/world_art.h"
+#include "world/battle_view/soft_launch_battle_view.h"
 
 namespace cindervale::session {
 namespace {
@@ -149,6 +153,18 @@ TEST_F(FirstPersonViewTest, TheReticleKeepsItsSizeOnScreenAndShowsWhatItIsOn) {
   state.Round.Close();
   Step();
   EXPECT_FALSE(node.IsActiveSelf());
+}
+
+TEST_F(FirstPersonViewTest, WithoutABattleViewATracerRunsFromTheMuzzleAndGoes) {
+  if (SoftLaunchBattleView* view = SoftLaunchBattleView::Instance()) view->Destroy();
+  Step();
+  ShotLauncher::DrawTracer(nullptr, {0, 1, 9}, Single);
+  EXPECT_FALSE(Scene::Find<LineRenderer>());
+
+  ShotLauncher::DrawTracer(state.Stage.Player.Get(), {0, 1, 9}, Single);
+  EXPECT_TRUE(Scene::Find<LineRenderer>());
+  RunFor(0.1);
+  EXPECT_FALSE(Scene::Find<LineRenderer>());
 }
 
 }  // namespace
