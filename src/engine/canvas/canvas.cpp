@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas_painter.h"
 #include "engine/canvas/canvases.h"
+#include "engine/canvas/exact_component.h"
 #include "engine/core/application.h"
 #include "engine/scene/fields.h"
 
@@ -24,14 +25,16 @@ void Canvas::SetOverrideSorting(bool overrides) {
 }
 
 const Canvas& Canvas::Root() const {
-  const Node* parent = GetNode().Parent();
-  const Canvas* outer = parent ? parent->GetInParents<Canvas>() : nullptr;
-  return outer ? outer->Root() : *this;
+  const Canvas* root = this;
+  for (const Node* node = GetNode().Parent(); node; node = node->Parent()) {
+    if (const Canvas* outer = GetExact<Canvas>(*node)) root = outer;
+  }
+  return *root;
 }
 
 double Canvas::ScaleFactor() const {
   const Canvas& root = Root();
-  const ScreenScaler* scaler = root._space == CanvasSpace::Overlay ? root.GetNode().Get<ScreenScaler>() : nullptr;
+  const ScreenScaler* scaler = root._space == CanvasSpace::Overlay ? GetExact<ScreenScaler>(root.GetNode()) : nullptr;
   return scaler && scaler->IsEnabled() ? scaler->ScaleFor(Screen::Current().Size()) : 1;
 }
 

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/exact_component.h"
 #include "engine/core/application.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
@@ -12,7 +13,7 @@ namespace {
 
 /// Poses the node of an outermost overlay canvas so that world coordinates are pixels, and gives its size in units.
 std::optional<Vec2> CoverScreen(Node& node) {
-  const Canvas* canvas = node.Get<Canvas>();
+  const Canvas* canvas = GetExact<Canvas>(node);
   if (!canvas || canvas->Space() != CanvasSpace::Overlay || &canvas->Root() != canvas) return std::nullopt;
   // A template's canvas may yet end up inside another.
   if (node.IsWithin(Scene::Backstage())) return std::nullopt;
@@ -115,7 +116,7 @@ std::optional<Vec2> CanvasRect::ScreenToLocal(const Vec2& screenPoint) const {
 
 CanvasRect* CanvasRect::Parent() const {
   const Node* parent = GetNode().Parent();
-  return parent ? parent->Get<CanvasRect>() : nullptr;
+  return parent ? GetExact<CanvasRect>(*parent) : nullptr;
 }
 
 void CanvasRect::Describe(Fields& fields) {
@@ -174,7 +175,7 @@ void CanvasRect::SetLocalRect(const Rect& rect) const {
   node.MarkChanged();
   // By index, because whoever hears of a new size may add children.
   for (int i = 0; i < node.ChildCount(); ++i) {
-    if (const CanvasRect* child = node.Child(i).Get<CanvasRect>()) child->Resolve(_rect);
+    if (const CanvasRect* child = GetExact<CanvasRect>(node.Child(i))) child->Resolve(_rect);
   }
   if (rect.Size() != sizeBefore) Resized.Raise();
 }

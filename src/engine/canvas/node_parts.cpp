@@ -1,9 +1,11 @@
 #include "engine/canvas/node_parts.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/clip_rect.h"
+#include "engine/canvas/exact_component.h"
 #include "engine/canvas/fade_group.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout_rules.h"
@@ -12,27 +14,34 @@
 namespace cindervale::engine {
 namespace {
 
-CanvasRect* RectOf(const Node& node) {
-  // The rectangle nearly always comes first, and this test is far quicker than a search.
-  if (node.Components().empty()) return nullptr;
-  Component& first = *node.Components().front();
-  if (&typeid(first) == &typeid(CanvasRect)) return static_cast<CanvasRect*>(&first);
+/// Remembers the classes that are not a `T`: a node that moves is sorted again in every frame, and a cast is slow to fail.
+template <class T>
+T* As(Component& component) {
+  static std::vector<const std::type_info*> others;
+  if (std::ranges::find(others, &typeid(component)) != others.end()) return nullptr;
+  T* match = dynamic_cast<T*>(&component);
+  if (!match) others.push_back(&typeid(component));
+  return match;
+}
 
-  if (CanvasRect* rect = node.Get<CanvasRect>()) return rect;
-  const Widget* widget = node.Get<Widget>();
-  return widget ? &widget->GetRect() : nullptr;
+CanvasRect* RectOf(const Node& node) {
+  if (CanvasRect* rect = GetExact<CanvasRect>(node)) return rect;
+  for (const auto& component : node.Components()) {
+    if (const Widget* widget = As<Widget>(*component)) return &widget->GetRect();
+  }
+  return nullptr;
 }
 
 template <class T>
 bool Take(Component& component, T*& slot) {
-  T* match = dynamic_cast<T*>(&component);
+  T* match = As<T>(component);
   if (match) slot = match;
   return match != nullptr;
 }
 
 template <class T>
 bool Take(Component& component, std::vector<T*>& list) {
-  T* match = dynamic_cast<T*>(&component);
+  T* match = As<T>(component);
   if (match) list.push_back(match);
   return match != nullptr;
 }
