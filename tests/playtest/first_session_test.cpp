@@ -43,14 +43,15 @@ class FirstSessionTest : public BothFormsTest {
   }
 
   void ClearAChallengeAndWatchTheAd() {
+    const int gems = Progress().Gems;
+    const int reward = SoftLaunchContent::ChallengeGemReward(Progress().ChallengeLevel);
     TapInBattle("Side_도전");
     TapInBattle("ChallengeStart");
     WaitUntil([] { return Ui().ActivePopup() == PopupId::ChallengeResult; });
     Play("wait 0.4");
     TapInBattle("ChallengeResultRewardedBonus");
     WaitUntil([] { return Ui().ActivePopup() == PopupId::None; }, 10);
-    EXPECT_EQ(Progress().Gems,
-              SoftLaunchContent::ChallengeGemReward(1) * CindervaleGame::ChallengeRewardedMultiplier());
+    EXPECT_EQ(Progress().Gems, gems + reward * CindervaleGame::ChallengeRewardedMultiplier());
   }
 
   void DrawAndEquip() {
@@ -64,7 +65,17 @@ class FirstSessionTest : public BothFormsTest {
     EXPECT_FALSE(NodeAt("TutorialDragHandGuide").IsActiveInHierarchy());
   }
 
+  void EarnTwoMoreDraws() {
+    Play("back");
+    while (Progress().Gems < 2 * SoftLaunchContent::WeaponDrawCost()) {
+      const int stage = Progress().Stage;
+      ASSERT_NO_FATAL_FAILURE(UpgradeUntil([&] { return Progress().Stage > stage; }, 600));
+      ClearAChallengeAndWatchTheAd();
+    }
+  }
+
   void MergeAndArmTheDrone() {
+    TapInBattle("Side_무기");
     TapInBattle("Popup_Weapons/Draw");
     TapInBattle("Popup_Weapons/Draw");
     Play(Format("drag {0} {1}", BagCard(0), BagCard(1)));
@@ -135,6 +146,7 @@ TEST_P(FirstSessionTest, FromTheFirstUpgradeToTheOfflineReward) {
   ASSERT_NO_FATAL_FAILURE(BuyTheFirstUpgrades());
   ClearAChallengeAndWatchTheAd();
   DrawAndEquip();
+  ASSERT_NO_FATAL_FAILURE(EarnTwoMoreDraws());
   ASSERT_NO_FATAL_FAILURE(MergeAndArmTheDrone());
   ASSERT_NO_FATAL_FAILURE(ClimbAndBeReborn());
   ClaimTheGifts();

@@ -6,9 +6,11 @@
 #include "content/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/wall_clock.h"
+#include "engine/scene/node.h"
 #include "session/cindervale_game.h"
 #include "session/combat/weapon_stats.h"
 #include "session/ports/rewarded_ad_service.h"
+#include "ui/shell/document_fidelity_ui.h"
 
 namespace cindervale::playtest {
 namespace {
@@ -16,14 +18,15 @@ namespace {
 using Content = SoftLaunchContent;
 
 constexpr double SecondsBetweenDecisions = 0.5;
-/// A lost challenge is tried again once the player is this much stronger.
-constexpr double GrowthBeforeRetry = 1.6;
+/// A lost challenge is tried again once the player has grown by what was missing, within these bounds.
+constexpr double LeastGrowthBeforeRetry = 1.25;
+constexpr double MostGrowthBeforeRetry = 3;
 /// A round that has run for longer is finished before leaving for a challenge.
 constexpr double SecondsWorthFinishing = 3;
 /// Between two challenges the climb gets a round won, or this long to try.
 constexpr double SecondsBetweenChallenges = 75;
 /// So long on one round counts as stuck; short of the last rebirth's stage it takes the longer time.
-constexpr double StuckSeconds = 150;
+constexpr double StuckSeconds = 240;
 constexpr double HopelessSeconds = 600;
 
 double DamagePerSecond(const WeaponSave& save) {
@@ -74,6 +77,11 @@ bool ImproveLoadout(CindervaleGame& game) {
   return rank(best) > rank(*worst) && game.EquipWeapon(best, slot);
 }
 
+void DismissChallengeResult(const CindervaleGame& game) {
+  auto* const screen = game.GetNode().Get<ui::DocumentFidelityUI>();
+  if (screen && screen->ActivePopup() == ui::PopupId::ChallengeResult) screen->ClosePopup();
+}
+
 void BuyPermanentUpgrades(CindervaleGame& game) {
   const PlayerProgress& progress = game.Progress();
   const auto cost = [&](UpgradeKind kind) {
@@ -93,6 +101,7 @@ Autoplayer::Autoplayer(CindervaleGame& game, Reporter report)
 void Autoplayer::Tick(double seconds) {
   _seconds += seconds;
   WatchProgress();
+  WatchChallenge(seconds);
   if (_seconds < _nextDecision || RewardedAdService::IsRequestInFlight()) return;
   _nextDecision = _seconds + SecondsBetweenDecisions;
 
@@ -121,8 +130,25 @@ void Autoplayer::WatchProgress() {
   if (std::exchange(_completedRounds, completed) != completed) _lastAdvance = _seconds;
 }
 
+void Autoplayer::WatchChallenge(double seconds) {
+  if (_game->Mode() != RunMode::Challenge || _game->IsTransitioning()) return;
+  if (!_game->IsAdvancing()) _attempt.secondsFought += seconds;
+  _attempt.secondsLeft = _game->RoundTimeRemaining();
+  _attempt.shareKilled = _game->RoundProgress();
+}
+
+double Autoplayer::StrengthForNextChallenge() const {
+  if (_attempt.secondsFought == 0) return 0;
+  if (_game->Progress().ChallengeLevel == _attempt.level) {
+    return _attempt.strength / std::clamp(_attempt.shareKilled, 1 / MostGrowthBeforeRetry, 1 / LeastGrowthBeforeRetry);
+  }
+  const double shareNeeded = _attempt.secondsFought / (_attempt.secondsFought + _attempt.secondsLeft);
+  return _attempt.strength * shareNeeded * Content::Rules().ChallengeHealthMultiplierPerLevel;
+}
+
 void Autoplayer::TakeGifts() {
-  if (_game->CanClaimAttendance()) _game->ClaimAttendance();
+  // The calendar is out of sight until the tutorial ends.
+  if (_game->Progress().HasCompletedEarlyTutorial && _game->CanClaimAttendance()) _game->ClaimAttendance();
 
   const int missingForDraw = Content::WeaponDrawCost() - _game->Progress().Gems;
   if (missingForDraw > 0 && _game->AutoGemBankAmount() >= missingForDraw) _game->CollectAutoGemBank();
@@ -130,6 +156,8 @@ void Autoplayer::TakeGifts() {
   const int level = _game->Progress().ChallengeLevel;
   if (_game->PendingChallengeBonusGems() > 0 && std::exchange(_bonusAskedAtLevel, level) != level) {
     _game->ClaimChallengeRewardedBonus();
+  } else {
+    DismissChallengeResult(*_game);
   }
 }
 
@@ -162,11 +190,9 @@ bool Autoplayer::TryChallenge() {
   if (_lastAdvance < _lastChallenge && _seconds - _lastChallenge < SecondsBetweenChallenges) return false;
 
   const double strength = Strength(progress);
-  const bool lostLastTime = progress.ChallengeLevel == _challengeLevelTried;
-  if (lostLastTime && strength < _strengthTried * GrowthBeforeRetry) return false;
+  if (strength < StrengthForNextChallenge()) return false;
 
-  _challengeLevelTried = progress.ChallengeLevel;
-  _strengthTried = strength;
+  _attempt = {.level = progress.ChallengeLevel, .strength = strength};
   _lastChallenge = _seconds;
   return _game->StartChallenge();
 }

@@ -11,7 +11,7 @@ class CindervaleGame;
 
 namespace cindervale::playtest {
 
-/// Plays as an attentive player would, through the session's commands alone: it takes its gifts, buys upgrades, tries
+/// Plays as an attentive player would, through the session's commands: it takes its gifts, buys upgrades, tries
 /// the challenge when it has grown, watches the ads on offer, draws, merges and equips, and is reborn when stuck.
 class Autoplayer {
  public:
@@ -24,7 +24,19 @@ class Autoplayer {
   void Tick(double seconds);
 
  private:
+  /// How the last challenge went.
+  struct Attempt {
+    int level = 0;
+    double strength = 0;
+    double secondsFought = 0;
+    double secondsLeft = 0;
+    double shareKilled = 0;
+  };
+
   void WatchProgress();
+  void WatchChallenge(double seconds);
+  /// A guess, from how near the last attempt came or how much time it had to spare.
+  double StrengthForNextChallenge() const;
   void TakeGifts();
   void BuyUpgrades();
   void ManageWeapons();
@@ -41,9 +53,7 @@ class Autoplayer {
   int _completedRounds = 0;
   double _lastAdvance = 0;
 
-  /// The challenge level last tried, and how strong the player was then.
-  int _challengeLevelTried = 0;
-  double _strengthTried = 0;
+  Attempt _attempt;
   double _lastChallenge = 0;
   int _bonusAskedAtLevel = 0;
 

@@ -10,19 +10,6 @@
 #include "world/world_setup.h"
 
 namespace cindervale::session {
-namespace {
-
-FiringRange& OpenRange() {
-  ResetContentStatics();
-  ResetWorldStatics();
-  RegisterWorldComponents();
-  LocalSaveService::Load();
-  Node& node = Node::Create("Range");
-  node.Add<SoftLaunchBattleView>();
-  return node.Add<FiringRange>();
-}
-
-}  // namespace
 
 void FiringRange::OnUpdate() {
   const double delta = Time::Delta();
@@ -32,6 +19,16 @@ void FiringRange::OnUpdate() {
   combat.manualAim.RefreshManualAimWorldPoints();
   combat.reticles.UpdateAimFeedback(delta);
   combat.motion.UpdateWeaponPresentation(delta);
+}
+
+FiringRange& CombatTest::OpenRange() {
+  SetRule("ExplosiveHitRadius", "4");
+  ResetWorldStatics();
+  RegisterWorldComponents();
+  LocalSaveService::Load();
+  Node& node = Node::Create("Range");
+  node.Add<SoftLaunchBattleView>();
+  return node.Add<FiringRange>();
 }
 
 CombatTest::CombatTest() : range(OpenRange()), state(range.state), combat(range.combat) {

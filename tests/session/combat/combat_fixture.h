@@ -8,7 +8,7 @@
 #include "session/combat/combat.h"
 #include "session/core/session_state.h"
 #include "session/session_events.h"
-#include "support/engine_test.h"
+#include "support/content_test.h"
 #include "world/enemies/enemy_actor.h"
 
 namespace cindervale::session {
@@ -32,7 +32,7 @@ class FiringRange final : public Component, public IGameScreen {
 
 /// A player at depth 0 with the shipped rig, in an engaged round on a flat, empty road. Nothing is equipped, and the
 /// enemies stand where they are put.
-class CombatTest : public test::EngineTest {
+class CombatTest : public test::ContentTest {
  protected:
   static constexpr double EnemyHealth = 10'000;
 
@@ -55,6 +55,9 @@ class CombatTest : public test::EngineTest {
   SessionState& state;
   Combat& combat;
   int shots = 0;
+
+ private:
+  FiringRange& OpenRange();
 };
 
 }  // namespace cindervale::session

@@ -18,6 +18,7 @@ class ChallengePopupsTest : public BothFormsTest {
   /// As after clearing a challenge that paid 40 gems.
   void OfferBonus(int gems) {
     Arrange([&](PlayerProgress& progress) {
+      progress.Gems = 0;
       progress.PendingChallengeBonus = gems > 0;
       progress.PendingChallengeBonusGems = gems;
     });
@@ -41,8 +42,10 @@ TEST_P(ChallengePopupsTest, SaysWhatUnlocksItAndThenWhatItAsks) {
     progress.ChallengeLevel = 2;
   });
   EXPECT_EQ(TextAt("ChallengeStage"), "도전 2");
-  EXPECT_EQ(TextAt("ChallengeInfo"), "제한시간 35초 안에 12마리를 처치하세요!") << "34.5 seconds round up";
-  EXPECT_EQ(TextAt("ChallengeReward"), "40");
+  EXPECT_EQ(TextAt("ChallengeInfo"),
+            Format("제한시간 {0}초 안에 {1}마리를 처치하세요!", std::ceil(SoftLaunchContent::ChallengeDuration(2)),
+                   SoftLaunchContent::ChallengeEnemyCount(2)));
+  EXPECT_EQ(TextAt("ChallengeReward"), std::to_string(SoftLaunchContent::ChallengeGemReward(2)));
   EXPECT_EQ(TextAt("ChallengeStart"), "도전하기");
 }
 

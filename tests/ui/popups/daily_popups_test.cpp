@@ -31,7 +31,7 @@ TEST_P(DailyPopupsTest, OnlyTodaysCardPaysAndOnlyOnce) {
   Arrange([](PlayerProgress&) {});
   Tap("Top_Attendance");
   EXPECT_EQ(Week(), "!......");
-  EXPECT_EQ(TextAt("Popup_Attendance/Day_7/Amount"), "300");
+  EXPECT_EQ(TextAt("Popup_Attendance/Day_7/Amount"), std::to_string(SoftLaunchContent::AttendanceRewards()[6]));
 
   const int gems = Progress().Gems;
   const auto pressCard = [&](const char* card) {
@@ -42,7 +42,7 @@ TEST_P(DailyPopupsTest, OnlyTodaysCardPaysAndOnlyOnce) {
   TapDay(1);
   pressCard("Day_1");
   pressCard("Day_2");
-  EXPECT_EQ(Progress().Gems, gems + 30);
+  EXPECT_EQ(Progress().Gems, gems + SoftLaunchContent::AttendanceRewards()[0]);
   EXPECT_EQ(Week(), IsAuthored() ? "x......" : ".......");
 
   Tap("Popup_Attendance/Close");

@@ -205,7 +205,9 @@ TEST_P(WeaponsPopupTest, DrawingSpendsGemsAndPopsTheNewCard) {
 TEST_P(WeaponsPopupTest, DetailsShowAnOwnedWeaponAtItsLevelAndACatalogOneAtNone) {
   OpenWith({"D..", ""});
   Arrange([](PlayerProgress& progress) { progress.Weapons[0].UpgradeLevel = 3; });
-  EXPECT_EQ(TextAt("EquipSlot_0/Damage"), "27.6");
+  const WeaponDefinition& pistol = SoftLaunchContent::GetWeapon(1);
+  const std::string damage = Format("{0:0.#}", pistol.DamageAtLevel(3));
+  EXPECT_EQ(TextAt("EquipSlot_0/Damage"), damage);
 
   PickUp("slot 0");
   InputFeed::Release(0, CarryTo("slot 0"));
@@ -213,14 +215,14 @@ TEST_P(WeaponsPopupTest, DetailsShowAnOwnedWeaponAtItsLevelAndACatalogOneAtNone)
   EXPECT_FALSE(Shows("공격 간격")) << "the end of a drag is not a tap";
 
   Tap("EquipSlot_0");
-  EXPECT_EQ(TextAt("AttackPlate"), "27.6");
-  EXPECT_EQ(TextAt("IntervalPlate"), "0.39s");
+  EXPECT_EQ(TextAt("AttackPlate"), damage);
+  EXPECT_EQ(TextAt("IntervalPlate"), Format("{0:0.##}s", pistol.IntervalAtLevel(3)));
   Tap("WeaponDetailsPanel/Close");
 
   Tap("Catalog");
   EXPECT_EQ(NodeAt("WeaponCatalogContent").ChildCount(), 20);
   Tap("Catalog_1");
-  EXPECT_EQ(TextAt("AttackPlate"), "24");
+  EXPECT_EQ(TextAt("AttackPlate"), Format("{0:0.#}", pistol.Damage));
   Play("back");
   Tap("Catalog_12");
   EXPECT_EQ(TextAt("WeaponDetailsPanel/WeaponKind"), "폭발");
