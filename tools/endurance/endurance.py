@@ -1,4 +1,4 @@
-"""Runs that show the game holds up: hours of play, random input under the sanitisers, and sudden death."""
+"""Runs that show the game holds up: its pacing, hours of play, random input under the sanitisers, and sudden death."""
 
 import argparse
 import json
@@ -8,34 +8,13 @@ import subprocess
 import sys
 import tempfile
 import time
-from concurrent.futures import ThreadPoolExecutor
 from datetime import datetime, timedelta, timezone
 from pathlib import Path
 
-PLAYTEST = "build/cindervale-playtest"
-SANITISED_PLAYTEST = "build-sanitize/cindervale-playtest"
+from driver import PLAYTEST, SANITISED_PLAYTEST, Failure, expect, in_parallel, play
+from pacing import pacing, weapons
+
 SHOTS = Path("build/endurance")
-
-
-class Failure(Exception):
-    pass
-
-
-def expect(condition, reason):
-    if not condition:
-        raise Failure(reason)
-
-
-def play(program, options, lines):
-    """The objects that a script printed."""
-    run = subprocess.run([program, *options, "-"], input="\n".join(lines), capture_output=True, text=True)
-    expect(run.returncode == 0, f"{program} {' '.join(options)} failed:\n{run.stderr[-4000:]}")
-    return [json.loads(line) for line in run.stdout.splitlines()]
-
-
-def in_parallel(work, items):
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
-        return list(pool.map(work, items))
 
 
 def soak(short):
@@ -136,7 +115,7 @@ def kill(short):
 
 
 def main():
-    runs = {run.__name__: run for run in (soak, monkey, kill)}
+    runs = {run.__name__: run for run in (pacing, weapons, soak, monkey, kill)}
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--short", action="store_true", help="the small versions that CI runs")
     parser.add_argument("names", nargs="*", metavar="|".join(runs))
