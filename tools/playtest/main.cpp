@@ -1,12 +1,12 @@
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/command_line.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "playtest/scratch_folder.h"
 #include "playtest/script_runner.h"
 
 namespace cindervale::playtest {
@@ -16,19 +16,6 @@ struct Options {
   SimulationOptions simulation;
   std::string script;
   bool window = false;
-};
-
-/// The data folder of a run that names none.
-struct ScratchFolder {
-  ScratchFolder() {
-    if (!mkdtemp(path.data())) throw FileError("No temporary folder could be made.");
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-
-  std::string path = (std::filesystem::temp_directory_path() / "cindervale-playtest-XXXXXX").string();
 };
 
 void AddOptions(CLI::App& command, Options& options) {
@@ -58,7 +45,7 @@ void AddOptions(CLI::App& command, Options& options) {
 void Play(Options options) {
   SimulationOptions& settings = options.simulation;
   std::optional<ScratchFolder> scratch;
-  if (settings.launch.dataFolder.empty()) settings.launch.dataFolder = scratch.emplace().path;
+  if (settings.launch.dataFolder.empty()) settings.launch.dataFolder = scratch.emplace().Path();
 
   if (options.window) {
     Random::Seed(settings.seed);

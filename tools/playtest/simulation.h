@@ -27,6 +27,8 @@ class Simulation {
   explicit Simulation(const SimulationOptions& options);
   ~Simulation();
 
+  void DrawEveryFrame(bool draw) { _options.drawEveryFrame = draw; }
+
   void Step();
   void Wait(double seconds);
   /// Positions are screen pixels. Each gesture ends with the finger lifted and that seen by the game.

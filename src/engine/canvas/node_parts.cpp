@@ -14,7 +14,8 @@
 namespace cindervale::engine {
 namespace {
 
-/// Remembers the classes that are not a `T`: a node that moves is sorted again in every frame, and a cast is slow to fail.
+/// Remembers the classes that are not a `T`: a node that moves is sorted again in every frame, and a cast is slow to
+/// fail.
 template <class T>
 T* As(Component& component) {
   static std::vector<const std::type_info*> others;
