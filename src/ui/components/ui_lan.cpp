@@ -1,7 +1,5 @@
 #include "ui/components/ui_lan.h"
 
-#include <algorithm>
-
 #include "content/lan.h"
 #include "engine/canvas/canvases.h"
 #include "engine/scene/fields.h"
@@ -39,7 +37,7 @@ void UiLan::Refresh() {
 void UiLan::FitToAuthoredRect() {
   const TextLabel* label = Label();
   if (!label || _fit || label->IsAutoSized()) return;
-  _fit = Fit{label->FontSize(), label->Wraps()};
+  _fit.emplace(*label, FitSlack);
 }
 
 void UiLan::Describe(Fields& fields) { fields("key", _key); }
@@ -88,25 +86,7 @@ void UiLan::Render(TextLabel& label) {
     _lastRendered = Rendered{lookup, language, lookup.empty() ? std::string() : Lan::Get(lookup)};
   }
   label.SetText(_lastRendered->text);
-  if (_fit && !lookup.empty()) FitRendered(label);
-}
-
-void UiLan::FitRendered(TextLabel& label) {
-  const Vec2 room = label.GetRect().Size() - label.Margin().Total();
-  if (_fit->room == room && _fit->text == label.Text()) return;
-  _fit->room = room;
-  _fit->text = label.Text();
-
-  label.SetFontSize(_fit->authoredFontSize);
-  label.SetWrap(_fit->authoredWrapping);
-  if (room.x <= 0 || room.y <= 0) return;
-
-  const Vec2 wanted = label.PreferredSize(label.Text());
-  if (wanted.x <= room.x && wanted.y <= room.y) return;
-
-  const double shrink = std::min({1.0, room.x / std::max(1.0, wanted.x), room.y / std::max(1.0, wanted.y)});
-  label.SetWrap(false);
-  label.SetFontSize(_fit->authoredFontSize * shrink * FitSlack);
+  if (_fit && !lookup.empty()) _fit->Apply(label);
 }
 
 }  // namespace cindervale::ui

@@ -7,7 +7,7 @@
 #include "content/enums.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/event.h"
-#include "ui/components/layer.h"
+#include "ui/components/text_fit.h"
 
 namespace cindervale::ui {
 
@@ -34,14 +34,6 @@ class UiLan final : public Component {
     std::string text;
   };
 
-  struct Fit {
-    double authoredFontSize;
-    bool authoredWrapping;
-    /// What the present size was worked out for.
-    std::string text{};
-    std::optional<Vec2> room{};
-  };
-
   void OnWake() override { ResolveSource(); }
   void OnEnable() override;
   void OnDisable() override;
@@ -52,12 +44,11 @@ class UiLan final : public Component {
   bool WasOverwritten(const TextLabel& label) const;
   void WatchForWrites();
   void Render(TextLabel& label);
-  void FitRendered(TextLabel& label);
 
   std::string _key;
   std::string _source;
   std::optional<Rendered> _lastRendered;
-  std::optional<Fit> _fit;
+  std::optional<TextFit> _fit;
   Handle<TextLabel> _label;
   ScopedSubscription _languageChanged;
   ScopedSubscription _beforeRender;

@@ -1,7 +1,5 @@
 #include "ui/popups/store_price_writer.h"
 
-#include <algorithm>
-
 #include "engine/core/unicode.h"
 #include "engine/io/resources.h"
 #include "ui/shell/runtime_typography.h"
@@ -24,17 +22,10 @@ bool StorePriceWriter::HasPriceCharacters(const Font& font, std::string_view val
 }
 
 void StorePriceWriter::SetPurchasePriceText(TextLabel& label, std::string_view value) {
-  PriceTypography& typography =
-      _priceTypography.try_emplace(label.Id(), PriceTypography{label.FontSize(), label.Wraps()}).first->second;
+  TextFit& typography = _priceTypography.try_emplace(label.Id(), label).first->second;
   if (label.GetFont() && !HasPriceCharacters(*label.GetFont(), value)) UsePriceFont(label, value);
   SetText(label, value);
-
-  // Offers are refreshed on every kill, and measuring a text is not free.
-  const Vec2 room = label.GetRect().Size() - label.Margin().Total();
-  if (typography.FittedValue == value && typography.FittedRoom == room) return;
-  typography.FittedValue = value;
-  typography.FittedRoom = room;
-  Fit(label, typography);
+  typography.Apply(label);
 }
 
 void StorePriceWriter::UsePriceFont(TextLabel& label, std::string_view value) {
@@ -68,20 +59,6 @@ void StorePriceWriter::EnsurePurchasePriceFallbacks() {
       _priceFallbackFonts.push_back(font->Clone(font->Name() + RuntimeSuffix));
     }
   }
-}
-
-void StorePriceWriter::Fit(TextLabel& label, const PriceTypography& typography) {
-  label.SetFontSize(typography.FontSize);
-  label.SetWrap(typography.Wrapping);
-
-  const Vec2& room = typography.FittedRoom;
-  if (room.x <= 0 || room.y <= 0) return;
-  const Vec2 wanted = label.PreferredSize(typography.FittedValue);
-  if (wanted.x <= room.x && wanted.y <= room.y) return;
-
-  label.SetWrap(false);
-  label.SetFontSize(typography.FontSize *
-                    std::min({1.0, room.x / std::max(wanted.x, 1.0), room.y / std::max(wanted.y, 1.0)}));
 }
 
 }  // namespace cindervale::ui

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/canvas/text_label.h"
+#include "ui/components/text_fit.h"
 #include "ui/shell/layer.h"
 
 namespace cindervale::ui {
@@ -20,21 +21,11 @@ class StorePriceWriter {
   static bool HasPriceCharacters(const Font& font, std::string_view value);
 
  private:
-  struct PriceTypography {
-    /// As authored.
-    double FontSize;
-    bool Wrapping;
-    /// What the label's present size was worked out for.
-    std::string FittedValue{};
-    Vec2 FittedRoom{0, 0};
-  };
-
   void UsePriceFont(TextLabel& label, std::string_view value);
   std::shared_ptr<Font> PriceFontFor(const std::shared_ptr<Font>& source);
   void EnsurePurchasePriceFallbacks();
-  static void Fit(TextLabel& label, const PriceTypography& typography);
 
-  std::unordered_map<ObjectId, PriceTypography> _priceTypography;
+  std::unordered_map<ObjectId, TextFit> _priceTypography;
   /// A price font maps to itself.
   std::unordered_map<std::shared_ptr<Font>, std::shared_ptr<Font>> _priceFonts;
   std::vector<std::shared_ptr<Font>> _priceFallbackFonts;
