@@ -1,5 +1,7 @@
 #include "ui/shell/toast.h"
 
+#include <algorithm>
+
 #include "content/lan.h"
 #include "engine/core/time.h"
 #include "session/cindervale_game.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr double FadeInSeconds = 0.14;
 constexpr double HoldSeconds = 1.5;
 constexpr double FadeOutSeconds = 0.3;
+constexpr double ShownSeconds = FadeInSeconds + HoldSeconds + FadeOutSeconds;
+constexpr double FootMargin = 14;
 
 }  // namespace
 
@@ -52,21 +56,27 @@ void Toast::ShowToast(std::string_view keyOrKorean, Color color) {
 }
 
 void Toast::Prepare() {
+  _restingPosition = NodeRef(_toastGroup).GetRect().AnchoredPosition();
   _toastGroup->SetAlpha(0);
   _toastGroup->SetBlocksHits(false);
   RaiseToLayer(_toastGroup->GetNode(), ToastSortingOrder);
 }
 
-Routine Toast::ToastRoutine() {
-  for (double t = 0; t < FadeInSeconds; t += Time::UnscaledDelta()) {
-    _toastGroup->SetAlpha(t / FadeInSeconds);
-    co_await NextFrame{};
-  }
-  _toastGroup->SetAlpha(1);
-  co_await RealSeconds{HoldSeconds};
+// The battle goes on under a popup and announces every round, which would hide whatever the player is reading.
+void Toast::KeepClearOfPopups() {
+  CanvasRect& rect = NodeRef(_toastGroup).GetRect();
+  if (Ui().ActivePopup() == PopupId::None) return rect.SetAnchoredPosition(_restingPosition);
 
-  for (double t = 0; t < FadeOutSeconds; t += Time::UnscaledDelta()) {
-    _toastGroup->SetAlpha(1 - t / FadeOutSeconds);
+  const Node& node = rect.GetNode();
+  const double foot = NodeRef(node.Parent()).GetRect().LocalRect().min.y + FootMargin;
+  const double lowerEdge = node.LocalPosition().y + rect.LocalRect().min.y;
+  rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0, foot - lowerEdge));
+}
+
+Routine Toast::ToastRoutine() {
+  for (double t = 0; t < ShownSeconds; t += Time::UnscaledDelta()) {
+    _toastGroup->SetAlpha(std::min({t / FadeInSeconds, 1.0, (ShownSeconds - t) / FadeOutSeconds}));
+    KeepClearOfPopups();
     co_await NextFrame{};
   }
   _toastGroup->SetAlpha(0);

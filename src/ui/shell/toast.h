@@ -8,7 +8,7 @@
 
 namespace cindervale::ui {
 
-/// One line that fades in, holds and fades out, above any popup. A new one starts over.
+/// One line that fades in, holds and fades out, at the foot of the screen while a popup is open. A new one starts over.
 class Toast final : public ScreenFeature {
  public:
   using ScreenFeature::ScreenFeature;
@@ -21,10 +21,12 @@ class Toast final : public ScreenFeature {
 
  private:
   void Prepare();
+  void KeepClearOfPopups();
   Routine ToastRoutine();
 
   Handle<TextLabel> _toastText;
   Handle<FadeGroup> _toastGroup;
+  Vec2 _restingPosition{0, 0};
   RoutineId _toastRoutine;
 };
 
