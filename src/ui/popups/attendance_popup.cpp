@@ -65,10 +65,14 @@ void AttendancePopup::Bind(const AuthoredBinder& content) {
 }
 
 void AttendancePopup::Build(Image& content) {
+  const PanelBuilder page(Widgets(), content);
+  page.Panel("AttendanceFrame", "PanelFlatPeach", Box{26, 370, 1028, 1250});
+  page.Text("AttendanceTitle", "UI.Attendance.Title", Box{240, 404, 600, 92}, {54, Cream, 5});
+
   CanvasRect& grid = Widgets().Stretch(Widgets().CreateRect("AttendanceGrid", content));
   const std::span<const int> rewards = WeekOfRewards();
   for (int index = 0; index < CardCount; ++index) _cards[index] = BuildCard(grid, index, rewards[index]);
-  PanelBuilder(Widgets(), content).CloseButton(Box{480, 1697, 105, 111});
+  page.CloseButton(Box{480, 1697, 105, 111});
 }
 
 AttendancePopup::DayCard AttendancePopup::BuildCard(CanvasRect& grid, int index, int reward) {

@@ -33,7 +33,7 @@ void AutomationPopup::BuildFrame(const PanelBuilder& page) {
   _autoUpgradeButton = frame.SkinButton(
       "AutomationAction", "ButtonCream", Box{315, 370, 326, 128}, "", {38, Cream, 4},
       [this] { Game().ToggleAutoUpgrade(); }, Color::Hex(0x7CD0D9));
-  _autoUpgradeStatus = frame.Text("AutomationStatus", "", Box{290, 326, 376, 38}, {22, Ink});
+  _autoUpgradeStatus = frame.Text("AutomationStatus", "", Box{290, 326, 376, 38}, {28, Ink});
 }
 
 void AutomationPopup::BuildAutomationOffer(const PanelBuilder& page) {

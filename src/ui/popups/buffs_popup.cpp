@@ -34,18 +34,16 @@ void AddBuffIcon(const PanelBuilder& parent, std::string_view name, const Buff& 
   parent.DesignerIcon(name, buff.skinIcon, IconPath(buff.plainIcon), Box{x, y, 66, 66});
 }
 
-Image& BuildPanel(WidgetFactory& widgets, std::string_view name, NodeRef parent, const Box& box) {
-  return widgets.PlaceFromTop(widgets.CreateDesignerPanel(name, parent, PanelMultiplier), box);
-}
-
 void BuildReferenceBuffCard(WidgetFactory& widgets, NodeRef parent, const Buff& buff) {
-  Image& panel = BuildPanel(widgets, buff.cardName, parent, buff.card);
+  Image& panel = PanelBuilder(widgets, parent).DesignerPanel(buff.cardName, buff.card, PanelMultiplier);
   const PanelBuilder card(widgets, panel);
   AddBuffIcon(card, "Icon", buff, 54, 45);
   card.DesignerText("Multiplier", "×3", Box{132, 48, 110, 60}, {33, Cream, 0, TextAlign::Left});
   card.DesignerText("Title", buff.title, Box{30, 126, 410, 58}, {35, Cream});
-  card.DesignerText("Description", buff.description, Box{25, 184, 420, 54}, {22, DesignerMutedText});
-  card.DesignerText("Status", "", Box{140, 239, 190, 66}, {26, Cream});
+  card.DesignerText("Description", buff.description, Box{25, 184, 420, 54}, {26, DesignerMutedText});
+  card.DesignerText("Status", "", Box{140, 239, 190, 66}, {54, Cream});
+  card.Glow(Box{65, 280, 340, 256});
+  card.DesignerIcon("Picture", buff.skinIcon, IconPath(buff.plainIcon), Box{145, 318, 180, 180});
 
   Image& bed = card.Backing("TimerBed", "ProgressTrack", Box{30, 269, 410, 15}, Color::White);
   widgets.CreateRoundedProgressFill("TimerFill", bed, Green, 6, 3, -6, -3);
@@ -53,8 +51,7 @@ void BuildReferenceBuffCard(WidgetFactory& widgets, NodeRef parent, const Buff& 
     widgets.CreateDesignerIcon("TimerDecoration", panel, ornament);
   }
   widgets.CreateDesignerText("BonusTime", panel, "", 22, Cream);
-  widgets.CreateDesignerButton("RewardedAction", panel, "", 31, widgets.DesignerSprite(&Skin::ButtonGo), {},
-                               "ButtonGreen");
+  card.DesignerButton("RewardedAction", GoFace, WholeParent, "", 31, {});
 }
 
 BuffCardBinding BindBuffCard(const AuthoredBinder& card, ClickAction activate) {
@@ -106,44 +103,38 @@ void BuffsPopup::Build(Image& content) {
   const PanelBuilder page(widgets, content);
   const bool withPackage = SoftLaunchFeatureScope::PostLaunchFeaturesEnabled();
 
-  BuildDesignerBuffShell(content, ShellTop, withPackage ? 1265 : 1085);
+  ApplyDesignerPopupBackdrop(content);
+  BuildDesignerBuffShell(page, ShellTop, withPackage ? 1265 : 1085);
   BuildReferenceBuffCard(widgets, content, AttackBuff);
   BuildReferenceBuffCard(widgets, content, IncomeBuff);
   BindCards({content, nullptr});
   if (withPackage) {
-    BuildPackageOffer(content);
+    BuildPackageOffer(page);
   } else {
     _buffNote = page.DesignerText("BuffNote", "", Box{90, 1174, 900, 60}, {26, DesignerMutedText}).GetNode();
   }
-  page.Put(widgets.CreateDesignerButton("BuffDismiss", content, "닫기", 31, widgets.DesignerSprite(&Skin::ButtonNo),
-                                        CloseAction(), "ButtonCoral"),
-           Box{390, withPackage ? 1444.0 : 1260.0, 300, 120});
+  page.DesignerButton("BuffDismiss", NoFace, Box{390, withPackage ? 1444.0 : 1260.0, 300, 120}, "닫기", 31,
+                      CloseAction());
 }
 
-void BuffsPopup::BuildDesignerBuffShell(Image& content, double top, double height) {
-  WidgetFactory& widgets = Widgets();
-  const PanelBuilder page(widgets, content);
-  ApplyDesignerPopupBackdrop(content);
-  BuildPanel(widgets, "BuffFrame", content, {22, top, 1036, height});
+void BuffsPopup::BuildDesignerBuffShell(const PanelBuilder& page, double top, double height) {
+  page.DesignerPanel("BuffFrame", Box{22, top, 1036, height}, PanelMultiplier);
 
-  const PanelBuilder plaque = page.Inside(
-      page.Put(widgets.CreateDesignerBanner("BuffTitlePlaque", content, true), Box{60, top + 24, 960, 180}));
+  const PanelBuilder plaque = page.Inside(page.DesignerBanner("BuffTitlePlaque", Box{60, top + 24, 960, 180}, true));
   AddBuffIcon(plaque, "BuffHeaderAttack", AttackBuff, 42, 57);
   AddBuffIcon(plaque, "BuffHeaderIncome", IncomeBuff, 852, 57);
   _buffTitle = plaque.DesignerText("BuffTitle", "", Box{180, 25, 600, 86}, {58, Cream});
   _buffSubtitle = plaque.DesignerText("BuffSubtitle", "", Box{180, 105, 600, 44}, {24, Cream});
 
-  page.Put(widgets.CreateDesignerDivider("BuffHeaderDivider", content), Box{300, top + 220, 480, 21});
-  page.Put(widgets.CreateDesignerCloseButton(content), Box{970, top - 8, 78, 90});
+  page.DesignerDivider("BuffHeaderDivider", Box{300, top + 220, 480, 21});
+  page.DesignerCloseButton(Box{970, top - 8, 78, 90});
 }
 
-void BuffsPopup::BuildPackageOffer(Image& content) {
-  WidgetFactory& widgets = Widgets();
-  Image& glow = widgets.IgnoreHits(BuildPanel(widgets, "BuffOfferGlow", content, {42, 1162, 996, 268}));
-  widgets.SetInitialColor(glow, {0.45f, 0.77f, 1, 0.28f});
+void BuffsPopup::BuildPackageOffer(const PanelBuilder& page) {
+  Image& glow = Widgets().IgnoreHits(page.DesignerPanel("BuffOfferGlow", Box{42, 1162, 996, 268}, PanelMultiplier));
+  Widgets().SetInitialColor(glow, {0.45f, 0.77f, 1, 0.28f});
 
-  Image& panel = BuildPanel(widgets, "BuffOffer", content, {51, 1171, 978, 250});
-  const PanelBuilder offer(widgets, panel);
+  const PanelBuilder offer = page.Inside(page.DesignerPanel("BuffOffer", Box{51, 1171, 978, 250}, PanelMultiplier));
   AddBuffIcon(offer, "BuffOfferAttack", AttackBuff, 36, 66);
   AddBuffIcon(offer, "BuffOfferIncome", IncomeBuff, 111, 66);
   offer.DesignerText("BuffOfferPlus", "+", Box{184, 62, 54, 74}, {45, Cream});
@@ -152,10 +143,7 @@ void BuffsPopup::BuildPackageOffer(Image& content) {
   offer.DesignerText("BuffOfferTitle", "영구버프 패키지", Box{350, 37, 280, 50}, {30, Cream, 0, TextAlign::Left});
   offer.DesignerText("BuffOfferCopy", "공격력, 돈 획득량이 3배 증가하는\n버프를 영구적으로 획득합니다.",
                      Box{350, 91, 270, 88}, {19, DesignerMutedText, 0, TextAlign::Left});
-
-  Button& price = widgets.CreateDesignerButton("BuffPreview", panel, "$7.99", 31,
-                                               widgets.DesignerSprite(&Skin::ButtonYes), {}, "ButtonCyan");
-  SellPackageWith(&offer.Put(price, Box{642, 65, 300, 120}));
+  SellPackageWith(&offer.DesignerButton("BuffPreview", YesFace, Box{642, 65, 300, 120}, "$7.99", 31, {}));
 }
 
 void BuffsPopup::Refresh() {

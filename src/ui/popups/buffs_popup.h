@@ -4,6 +4,8 @@
 
 namespace cindervale::ui {
 
+class PanelBuilder;
+
 /// One buff's card. The buffs never run out, so its timer and its action stay hidden.
 struct BuffCardBinding {
   Handle<TextLabel> Status;
@@ -28,8 +30,8 @@ class BuffsPopup final : public Popup {
  private:
   void BindCards(const AuthoredBinder& content);
   void SellPackageWith(Button* button);
-  void BuildDesignerBuffShell(Image& content, double top, double height);
-  void BuildPackageOffer(Image& content);
+  void BuildDesignerBuffShell(const PanelBuilder& page, double top, double height);
+  void BuildPackageOffer(const PanelBuilder& page);
 
   Handle<TextLabel> _buffTitle;
   Handle<TextLabel> _buffSubtitle;

@@ -5,8 +5,8 @@
 #include "engine/core/format.h"
 #include "engine/core/saturate.h"
 #include "session/cindervale_game.h"
+#include "ui/popups/panel_builder.h"
 #include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/widget_factory.h"
 
 namespace cindervale::ui {
 namespace {
@@ -36,42 +36,33 @@ void ChallengePopup::Bind(const AuthoredBinder& content) {
 }
 
 void ChallengePopup::Build(Image& content) {
-  WidgetFactory& w = Widgets();
-  w.PlaceFromTop(w.CreateSkinImage("ChallengeFrame", content, "PanelFlatPeach"), {26, 522, 1028, 878});
-  Image& pattern = w.CreateImage("ChallengePawPattern", content, Color::White.WithAlpha(0.34f));
-  w.PlaceFromTop(pattern, {46, 548, 988, 826});
+  const PanelBuilder page(Widgets(), content);
+  page.Panel("ChallengeFrame", "PanelFlatPeach", Box{26, 522, 1028, 878});
+  Image& pattern = page.Plain("ChallengePawPattern", Box{46, 548, 988, 826}, Color::White.WithAlpha(0.34f));
   pattern.SetSprite(LoadSprite(PawPatternPath));
   pattern.SetMode(ImageMode::Tiled);
-  w.PlaceFromTop(w.AddIcon(content, OrnamentPath("Cactus")), {407, 350, 216, 355});
+  page.Icon("Icon", OrnamentPath("Cactus"), Box{407, 305, 216, 355});
 
-  BuildMessage(content);
-  BuildReward(content);
-
-  _challengeStart = w.CreateSkinButton("ChallengeStart", content, "도전하기", 44, "ButtonYellow",
-                                       [this] { StartChallengeFromPopup(); });
-  w.PlaceFromTop(_challengeStart, {386, 1202, 308, 149});
-  w.AddTextOutline(FindLabel(_challengeStart), Ink, 4);
-  w.PlaceFromTop(w.CreateCloseButton(content), {966, 497, 102, 102});
+  BuildMessage(page);
+  BuildReward(page);
+  _challengeStart = page.SkinButton("ChallengeStart", "ButtonYellow", Box{386, 1202, 308, 149}, "도전하기",
+                                    {44, Cream, 4}, [this] { StartChallengeFromPopup(); });
+  page.CloseButton(Box{966, 497, 102, 102});
 }
 
-void ChallengePopup::BuildMessage(Image& content) {
-  WidgetFactory& w = Widgets();
-  _challengeStageText = w.PlaceFromTop(w.CreateText("ChallengeStage", content, "", 48, Cream), {340, 654, 400, 82});
-  w.AddTextOutline(_challengeStageText, Ink, 5);
-  w.PlaceFromTop(w.CreateImage("MessageStrip", content, StripColor), {26, 742, 1028, 137});
-  w.PlaceFromTop(w.CreateImage("MessageTopLine", content, StripLineColor), {26, 742, 1028, 6});
-  w.PlaceFromTop(w.CreateImage("MessageBottomLine", content, StripLineColor), {26, 873, 1028, 6});
-  _challengeInfo = w.PlaceFromTop(w.CreateText("ChallengeInfo", content, "", 35, Ink), {66, 754, 948, 112});
+void ChallengePopup::BuildMessage(const PanelBuilder& page) {
+  _challengeStageText = page.Text("ChallengeStage", "", Box{340, 654, 400, 82}, {48, Cream, 5});
+  page.Plain("MessageStrip", Box{26, 742, 1028, 137}, StripColor);
+  page.Plain("MessageTopLine", Box{26, 742, 1028, 6}, StripLineColor);
+  page.Plain("MessageBottomLine", Box{26, 873, 1028, 6}, StripLineColor);
+  _challengeInfo = page.Text("ChallengeInfo", "", Box{66, 754, 948, 112}, {35, Ink});
 }
 
-void ChallengePopup::BuildReward(Image& content) {
-  WidgetFactory& w = Widgets();
-  w.PlaceFromTop(w.CreateSkinImage("RewardCard", content, "CardRewardFlat"), {157, 954, 770, 167});
-  TextLabel& label = w.PlaceFromTop(w.CreateText("RewardLabel", content, "보상", 31, Cream), {420, 960, 240, 43});
-  w.AddTextOutline(label, Ink, 3);
-  w.PlaceFromTop(w.AddIcon(content, IconPath("Gem")), {500, 1004, 80, 80});
-  _challengeReward = w.PlaceFromTop(w.CreateText("ChallengeReward", content, "30", 35, Cream), {440, 1075, 200, 43});
-  w.AddTextOutline(_challengeReward, Ink, 3);
+void ChallengePopup::BuildReward(const PanelBuilder& page) {
+  page.Panel("RewardCard", "CardRewardFlat", Box{157, 954, 770, 167});
+  page.Text("RewardLabel", "보상", Box{420, 960, 240, 43}, {31, Cream, 3});
+  page.Icon("Icon", IconPath("Gem"), Box{500, 1004, 80, 80});
+  _challengeReward = page.Text("ChallengeReward", "30", Box{440, 1075, 200, 43}, {35, Cream, 3});
 }
 
 void ChallengePopup::Refresh() {

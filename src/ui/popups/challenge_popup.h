@@ -4,6 +4,8 @@
 
 namespace cindervale::ui {
 
+class PanelBuilder;
+
 /// The next challenge: what it asks, what it pays, and the button that starts it.
 class ChallengePopup final : public Popup {
  public:
@@ -14,8 +16,8 @@ class ChallengePopup final : public Popup {
   void Refresh() override;
 
  private:
-  void BuildMessage(Image& content);
-  void BuildReward(Image& content);
+  void BuildMessage(const PanelBuilder& page);
+  void BuildReward(const PanelBuilder& page);
   void StartChallengeFromPopup();
 
   Handle<TextLabel> _challengeStageText;

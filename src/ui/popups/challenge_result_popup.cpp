@@ -5,9 +5,9 @@
 #include "content/player_progress.h"
 #include "engine/core/format.h"
 #include "session/cindervale_game.h"
+#include "ui/popups/panel_builder.h"
 #include "ui/popups/rewarded_request.h"
 #include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/widget_factory.h"
 
 namespace cindervale::ui {
 namespace {
@@ -30,33 +30,21 @@ void ChallengeResultPopup::Bind(const AuthoredBinder& content) {
 }
 
 void ChallengeResultPopup::Build(Image& content) {
-  WidgetFactory& w = Widgets();
   SetPopupBackdropColor(content, BackdropColor);
-  w.PlaceFromTop(w.CreateSkinImage("ChallengeResultFrame", content, "PanelFlatPeach"), {90, 560, 900, 760});
-  TextLabel& title = w.CreateText("ChallengeResultTitle", content, "도전 성공!", 54, Cream);
-  w.AddTextOutline(w.PlaceFromTop(title, {240, 606, 600, 92}), Ink, 5);
+  const PanelBuilder page(Widgets(), content);
+  page.Panel("ChallengeResultFrame", "PanelFlatPeach", Box{90, 560, 900, 760});
+  page.Text("ChallengeResultTitle", "도전 성공!", Box{240, 606, 600, 92}, {54, Cream, 5});
+  page.Panel("ChallengeResultRewardCard", "CardRewardFlat", Box{225, 726, 630, 168});
+  page.Icon("Icon", IconPath("Gem"), Box{330, 762, 96, 96});
+  _challengeResultReward =
+      page.Text("ChallengeResultReward", "+30", Box{448, 766, 320, 88}, {46, Cream, 4, TextAlign::Left});
 
-  w.PlaceFromTop(w.CreateSkinImage("ChallengeResultRewardCard", content, "CardRewardFlat"), {225, 726, 630, 168});
-  w.PlaceFromTop(w.AddIcon(content, IconPath("Gem")), {330, 762, 96, 96});
-  _challengeResultReward = w.CreateText("ChallengeResultReward", content, "+30", 46, Cream, TextAlign::Left);
-  w.AddTextOutline(w.PlaceFromTop(_challengeResultReward, {448, 766, 320, 88}), Ink, 4);
-
-  BuildOffer(content);
-}
-
-void ChallengeResultPopup::BuildOffer(Image& content) {
-  WidgetFactory& w = Widgets();
-  _challengeResultBonusButton = w.CreateSkinButton("ChallengeResultRewardedBonus", content, BonusText(4, 90), 34,
-                                                   "ButtonPink", [this] { HandleChallengeRewardedBonusRequest(); });
-  w.PlaceFromTop(_challengeResultBonusButton, {195, 946, 690, 170});
+  _challengeResultBonusButton =
+      page.SkinButton("ChallengeResultRewardedBonus", "ButtonPink", Box{195, 946, 690, 170}, BonusText(4, 90),
+                      {34, Cream, 3}, [this] { HandleChallengeRewardedBonusRequest(); });
   _challengeResultBonusLabel = FindLabel(_challengeResultBonusButton);
-  w.AddTextOutline(_challengeResultBonusLabel, Ink, 3);
-
-  w.PlaceFromTop(w.CreateText("ChallengeResultNote", content, "광고를 끝까지 시청하면 바로 지급됩니다.", 24, Ink),
-                 {180, 1134, 720, 52});
-  w.PlaceFromTop(
-      w.CreateSkinButton("ChallengeResultSkip", content, "닫기", 31, "ButtonCream", CloseAction(), {.foreground = Ink}),
-      {390, 1196, 300, 100});
+  page.Text("ChallengeResultNote", "광고를 끝까지 시청하면 바로 지급됩니다.", Box{180, 1134, 720, 52}, {24, Ink});
+  page.SkinButton("ChallengeResultSkip", "ButtonCream", Box{390, 1196, 300, 100}, "닫기", {31, Ink}, CloseAction());
 }
 
 void ChallengeResultPopup::Subscribe(CindervaleGame& game) {

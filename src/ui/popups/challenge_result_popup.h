@@ -15,7 +15,6 @@ class ChallengeResultPopup final : public Popup {
   void Refresh() override;
 
  private:
-  void BuildOffer(Image& content);
   void ShowChallengeClearOffer(int gemReward, int bonusGems);
   void HandleChallengeRewardedBonusRequest();
 

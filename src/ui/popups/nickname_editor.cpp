@@ -13,7 +13,8 @@ namespace {
 
 constexpr int MaxNicknameLength = 10;
 constexpr std::string_view NicknameRules = "한글·영문·숫자 2~10자";
-constexpr Color ErrorColor = Color::Hex(0xFB7185);
+/// Dark enough to be read on the pale panel.
+constexpr Color ErrorColor = Color::Hex(0xD42F4C);
 
 }  // namespace
 
@@ -27,7 +28,7 @@ void NicknameEditor::Bind(const AuthoredBinder& editor) {
 
 void NicknameEditor::BuildNicknameEditor(NodeRef parent) {
   const PanelBuilder page(Widgets(), parent);
-  _nicknameEditor = page.Plain("NicknameEditor", WholeParent, {0.2f, 0.14f, 0.08f, 0.78f}).GetNode();
+  _nicknameEditor = page.Overlay("NicknameEditor", {0.2f, 0.14f, 0.08f, 0.78f}).GetNode();
 
   const PanelBuilder panel =
       page.Inside(page.Inside(_nicknameEditor).Panel("NicknamePanel", "PanelPale", Box{164, 650, 752, 510}));

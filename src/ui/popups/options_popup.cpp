@@ -125,7 +125,7 @@ void OptionsPopup::BuildButtons(const PanelBuilder& frame) {
                                            Small, [this] { HandlePrivacyChoicesRequest(); });
   ConfigurePrivacyButtonLabel(_privacyChoicesButton, PrivacyChoicesKey);
   _playGames.BindPlayGamesButton(
-      &frame.SkinButton("PlayGames", "ButtonGreen", Box{70, 962, 600, 90}, "Google Play Games 연결", {25, Cream}, {}));
+      &frame.SkinButton("PlayGames", "ButtonGreen", Box{70, 962, 600, 90}, "Google Play Games 연결", Small, {}));
 }
 
 void OptionsPopup::Refresh() {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/canvas/scroll_view.h"
 #include "ui/shell/widget_factory.h"
 
 namespace cindervale::ui {
@@ -22,6 +23,16 @@ struct TextLook {
   Color outlineColor = Ink;
 };
 
+/// A designer button's picture, and the plain skin that stands in for it.
+struct DesignerFace {
+  WidgetFactory::SkinSlot picture;
+  std::string_view plainSkin;
+};
+
+inline constexpr DesignerFace YesFace{&DesignerPopupSkinCatalog::ButtonYes, "ButtonCyan"};
+inline constexpr DesignerFace GoFace{&DesignerPopupSkinCatalog::ButtonGo, "ButtonGreen"};
+inline constexpr DesignerFace NoFace{&DesignerPopupSkinCatalog::ButtonNo, "ButtonCoral"};
+
 /// Makes, dresses and places the children of one node, a widget to a call.
 class PanelBuilder {
  public:
@@ -38,10 +49,32 @@ class PanelBuilder {
   Image& Plain(std::string_view name, const Spot& spot, Color color) const;
   Image& Icon(std::string_view name, std::string_view path, const Spot& spot) const;
   TextLabel& Text(std::string_view name, std::string_view value, const Spot& spot, const TextLook& look) const;
+  /// A text on one line, which shrinks as far as `minimumSize` to fit.
+  TextLabel& Line(std::string_view name, std::string_view value, const Spot& spot, const TextLook& look,
+                  double minimumSize) const;
+  /// A clear window that clips. Its content is still to be set.
+  ScrollView& Scroller(std::string_view name, const Spot& spot, ScrollAxis axis) const;
   Button& SkinButton(std::string_view name, std::string_view skin, const Spot& spot, std::string_view label,
                      const TextLook& look, ClickAction action, Color tint = Color::White) const;
   Button& CloseButton(const Spot& spot) const { return Put(_widgets.CreateCloseButton(_parent), spot); }
+  /// Covers the parent and takes its hits. The dimming reaches the edges of a screen of any shape.
+  Image& Overlay(std::string_view name, Color dimming) const;
+  /// A pool of warm light, without which a picture's dark outline melts into a dark panel.
+  Image& Glow(const Spot& spot) const;
 
+  Image& DesignerPanel(std::string_view name, const Spot& spot, double pixelsPerUnitMultiplier) const;
+  Image& DesignerBanner(std::string_view name, const Spot& spot, bool blue) const;
+  Image& DesignerDivider(std::string_view name, const Spot& spot) const;
+  Button& DesignerButton(std::string_view name, const DesignerFace& face, const Spot& spot, std::string_view label,
+                         double fontSize, ClickAction action, const ButtonOptions& options = {}) const;
+  Button& DesignerCloseButton(const Spot& spot) const { return Put(_widgets.CreateDesignerCloseButton(_parent), spot); }
+  /// It plays no click: closing an overlay has a sound of its own.
+  Button& OverlayCloseButton(std::string_view name, const Spot& spot, ClickAction close) const;
+  /// A dark plate with an icon. Answers the text for the balance.
+  TextLabel& CurrencyPill(std::string_view name, const WidgetFactory::Picture& icon, const Spot& spot,
+                          std::string_view valueName, double fontSize) const;
+  Image& DesignerIcon(std::string_view name, const WidgetFactory::Picture& picture, const Spot& spot,
+                      bool keepAspect = true) const;
   Image& DesignerIcon(std::string_view name, WidgetFactory::SkinSlot slot, std::string_view fallbackPath,
                       const Spot& spot) const;
   TextLabel& DesignerText(std::string_view name, std::string_view value, const Spot& spot, const TextLook& look) const;

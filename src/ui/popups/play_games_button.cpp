@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "content/lan.h"
 #include "session/cindervale_game.h"
 #include "session/play_games/google_play_service.h"
 #include "session/ports/in_app_purchase_service.h"
 #include "session/ports/privacy_center_service.h"
 #include "session/ports/rewarded_ad_service.h"
-#include "ui/components/ui_lan.h"
 #include "ui/shell/document_fidelity_ui.h"
 #include "ui/shell/palette.h"
 
@@ -50,14 +48,7 @@ void PlayGamesButton::RefreshPlayGamesButton() {
   SetInteractable(_playGamesButton, service && !service->IsBusy() && !IsAnotherSheetOpen());
 
   const std::string_view key = LabelKeyFor(service ? service->Connection() : PlayGamesConnection::Unsupported);
-  if (std::exchange(_playGamesLabelKey, key) == key) return;
-  auto* label = _playGamesButton->GetNode().GetInChildren<TextLabel>(Search::IncludeInactive);
-  if (!label) return;
-  if (auto* translated = label->GetNode().Get<UiLan>()) {
-    translated->SetKey(key);
-  } else {
-    label->SetText(Lan::Get(key));
-  }
+  if (std::exchange(_playGamesLabelKey, key) != key) SetTextKey(FindLabel(_playGamesButton), key);
 }
 
 GooglePlayService* PlayGamesButton::Service() const {

@@ -119,7 +119,7 @@ void RankingPopup::BuildStatus() {
   CanvasRect& root = Widgets().Pin(Widgets().CreateRect("OnlineRankingStatus", parent), {0.03, 0.35}, {0.97, 0.8});
   const PanelBuilder status(Widgets(), root);
   _rankingStatusRoot = root.GetNode();
-  _rankingStatusText = status.Text("Message", "", Anchors{{0, 0.4}, {1, 1}}, {30, Cream});
+  _rankingStatusText = status.Text("Message", "", Anchors{{0, 0.4}, {1, 1}}, {36, Cream, 5});
   _rankingRetryButton = status.SkinButton("Retry", "ButtonCream", Anchors{{0.2, 0.05}, {0.8, 0.35}}, "다시 시도",
                                           {30, Ink}, [this] { RequestRanking(); });
   _editor.KeepOnTop();

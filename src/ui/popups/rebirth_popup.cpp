@@ -6,7 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/wall_clock.h"
 #include "session/cindervale_game.h"
-#include "ui/popups/designer_parts.h"
+#include "ui/popups/panel_builder.h"
 #include "ui/popups/rewarded_request.h"
 #include "ui/shell/document_fidelity_ui.h"
 
@@ -65,65 +65,47 @@ void RebirthPopup::Bind(const AuthoredBinder& content) {
 }
 
 void RebirthPopup::Build(Image& content) {
-  WidgetFactory& w = Widgets();
   ApplyDesignerPopupBackdrop(content);
-  w.PlaceFromTop(w.CreateDesignerPanel("RebirthFrame", content, 0.25), {60, 190, 960, 1530});
-  w.PlaceFromTop(w.CreateDesignerBanner("RebirthBanner", content, false), {60, 210, 960, 180});
-  w.PlaceFromTop(w.CreateDesignerIcon("Icon", content, RebirthIcon()), {90, 240, 108, 108});
-  w.PlaceFromTop(w.CreateDesignerText("RebirthTitle", content, "환생", 68, Cream), {240, 243, 600, 96});
-  w.PlaceFromTop(w.CreateDesignerCloseButton(content), {950, 180, 78, 90});
-  w.PlaceFromTop(w.IgnoreHits(w.CreateImage("RebirthBody", content, Color::Clear)), {90, 408, 900, 1265});
+  const PanelBuilder page(Widgets(), content);
+  page.DesignerPanel("RebirthFrame", Box{60, 190, 960, 1530}, 0.25);
+  page.DesignerBanner("RebirthBanner", Box{60, 210, 960, 180}, false);
+  page.DesignerIcon("Icon", RebirthIcon(), Box{90, 240, 108, 108});
+  page.DesignerText("RebirthTitle", "환생", Box{240, 243, 600, 96}, {68, Cream});
+  page.DesignerCloseButton(Box{950, 180, 78, 90});
+  Widgets().IgnoreHits(page.Plain("RebirthBody", Box{90, 408, 900, 1265}, Color::Clear));
+  BuildOffers(page);
 
-  BuildRebirthOffer(content);
-  BuildRewardedOffer(content);
-  BuildPermanentHeading(content);
-  for (const UpgradeKind kind : EnumValues<UpgradeKind>) BuildPermanentRow(content, kind);
+  page.DesignerDivider("RebirthSeparator", Box{150, 831, 780, 30});
+  page.DesignerText("PermanentTitle", "영구 성장", Box{115, 862, 330, 58}, {34, Cream, 0, TextAlign::Left});
+  _rebirthPointsText = page.CurrencyPill("PointsPill", RebirthIcon(), Box{777, 858, 198, 63}, "Points", 30);
+  for (const UpgradeKind kind : EnumValues<UpgradeKind>) BuildPermanentRow(page, kind);
 }
 
-void RebirthPopup::BuildRebirthOffer(Image& content) {
-  WidgetFactory& w = Widgets();
-  w.PlaceFromTop(w.CreateDesignerPanel("Reward", content, CardMultiplier), {105, 420, 870, 178});
-  w.PlaceFromTop(w.CreateDesignerIcon("RewardIcon", content, RebirthIcon()), {132, 455, 108, 108});
-  _rebirthInfo = w.CreateDesignerText("RebirthInfo", content, RewardText(0), 32, Cream, TextAlign::Left);
-  w.PlaceFromTop(_rebirthInfo, {270, 431, 420, 150});
-  _rebirthButton = CreateYesButton(w, "RebirthNow", content, "환생하기", 31, [this] { PerformRebirth(); });
-  w.PlaceFromTop(_rebirthButton, {720, 464, 225, 90});
+void RebirthPopup::BuildOffers(const PanelBuilder& page) {
+  constexpr TextLook Copy{32, Cream, 0, TextAlign::Left};
+
+  page.DesignerPanel("Reward", Box{105, 420, 870, 178}, CardMultiplier);
+  page.DesignerIcon("RewardIcon", RebirthIcon(), Box{132, 455, 108, 108});
+  _rebirthInfo = page.DesignerText("RebirthInfo", RewardText(0), Box{270, 431, 420, 150}, Copy);
+  _rebirthButton =
+      page.DesignerButton("RebirthNow", YesFace, Box{720, 464, 225, 90}, "환생하기", 31, [this] { PerformRebirth(); });
+
+  page.DesignerPanel("AdReward", Box{105, 620, 870, 178}, CardMultiplier);
+  page.DesignerIcon("AdRewardIcon", RebirthIcon(), Box{132, 655, 108, 108});
+  page.DesignerText("AdText", "광고 보너스\n<size=43>보상 ×3</size>", Box{270, 631, 420, 150}, Copy);
+  _rewardedRebirthButton = page.DesignerButton("Free", GoFace, Box{720, 664, 225, 90}, "Free\n1/1", 27,
+                                               [this] { HandleRewardedRebirthRequest(); });
 }
 
-void RebirthPopup::BuildRewardedOffer(Image& content) {
-  WidgetFactory& w = Widgets();
-  w.PlaceFromTop(w.CreateDesignerPanel("AdReward", content, CardMultiplier), {105, 620, 870, 178});
-  w.PlaceFromTop(w.CreateDesignerIcon("AdRewardIcon", content, RebirthIcon()), {132, 655, 108, 108});
-  w.PlaceFromTop(
-      w.CreateDesignerText("AdText", content, "광고 보너스\n<size=43>보상 ×3</size>", 32, Cream, TextAlign::Left),
-      {270, 631, 420, 150});
-  _rewardedRebirthButton =
-      CreateGoButton(w, "Free", content, "Free\n1/1", 27, [this] { HandleRewardedRebirthRequest(); });
-  w.PlaceFromTop(_rewardedRebirthButton, {720, 664, 225, 90});
-}
-
-void RebirthPopup::BuildPermanentHeading(Image& content) {
-  WidgetFactory& w = Widgets();
-  w.PlaceFromTop(w.CreateDesignerDivider("RebirthSeparator", content), {150, 831, 780, 30});
-  w.PlaceFromTop(w.CreateDesignerText("PermanentTitle", content, "영구 성장", 34, Cream, TextAlign::Left),
-                 {115, 862, 330, 58});
-  _rebirthPointsText = CreateCurrencyPill(
-      w, content,
-      {.name = "PointsPill", .box = {777, 858, 198, 63}, .icon = RebirthIcon(), .valueName = "Points", .fontSize = 30});
-}
-
-void RebirthPopup::BuildPermanentRow(Image& content, UpgradeKind kind) {
-  WidgetFactory& w = Widgets();
+void RebirthPopup::BuildPermanentRow(const PanelBuilder& page, UpgradeKind kind) {
   const PermanentUpgrade& upgrade = PermanentUpgrades[IndexOf(kind)];
-  Image& row = w.CreateDesignerPanel(RowName(kind), content, CardMultiplier);
-  w.PlaceFromTop(row, {105, 940 + 210.0 * IndexOf(kind), 870, 190});
-  w.Pin(w.CreateDesignerIcon("Icon", row, w.DesignerSprite(upgrade.icon, IconPath(upgrade.fallbackIcon))),
-        {0.035, 0.25}, {0.185, 0.93});
-
-  TextLabel& text = w.CreateDesignerText("PermanentLabel", row, RowText(kind, 0), 31, Cream, TextAlign::Left);
-  w.Pin(text, {0.21, 0}, {0.65, 1});
-  Button& button = CreateYesButton(w, "Upgrade", row, CostText(kind, 0), 25, BuyAction(kind), {.autoRepeat = true});
-  w.Pin(button, {0.69, 0.26}, {0.97, 0.74});
+  const PanelBuilder row =
+      page.Inside(page.DesignerPanel(RowName(kind), Box{105, 940 + 210.0 * IndexOf(kind), 870, 190}, CardMultiplier));
+  row.DesignerIcon("Icon", upgrade.icon, IconPath(upgrade.fallbackIcon), Anchors{{0.035, 0.25}, {0.185, 0.93}});
+  TextLabel& text = row.DesignerText("PermanentLabel", RowText(kind, 0), Anchors{{0.21, 0}, {0.65, 1}},
+                                     {31, Cream, 0, TextAlign::Left});
+  Button& button = row.DesignerButton("Upgrade", YesFace, Anchors{{0.69, 0.26}, {0.97, 0.74}}, CostText(kind, 0), 25,
+                                      BuyAction(kind), {.autoRepeat = true});
   _permanentRows[IndexOf(kind)] = {text, FindLabel(button)};
 }
 

@@ -7,6 +7,8 @@
 
 namespace cindervale::ui {
 
+class PanelBuilder;
+
 /// Starts the climb over for rebirth points, and spends them on permanent upgrades. A refresh never locks a button:
 /// the session refuses what is not possible and says why.
 class RebirthPopup final : public Popup {
@@ -23,10 +25,8 @@ class RebirthPopup final : public Popup {
     Handle<TextLabel> cost;
   };
 
-  void BuildRebirthOffer(Image& content);
-  void BuildRewardedOffer(Image& content);
-  void BuildPermanentHeading(Image& content);
-  void BuildPermanentRow(Image& content, UpgradeKind kind);
+  void BuildOffers(const PanelBuilder& page);
+  void BuildPermanentRow(const PanelBuilder& page, UpgradeKind kind);
 
   std::shared_ptr<Sprite> RebirthIcon() const;
   ClickAction BuyAction(UpgradeKind kind);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/lan.h"
 #include "engine/canvas/event_router.h"
 #include "ui/components/ui_lan.h"
 #include "ui/shell/palette.h"
@@ -15,6 +16,15 @@ void SetText(const Handle<TextLabel>& label, std::string_view keyOrKorean) {
     localized->Write(keyOrKorean);
   } else {
     label->SetText(keyOrKorean);
+  }
+}
+
+void SetTextKey(const Handle<TextLabel>& label, std::string_view key) {
+  if (!label) return;
+  if (UiLan* localized = label->GetNode().Get<UiLan>()) {
+    localized->SetKey(key);
+  } else {
+    label->SetText(Lan::Get(key));
   }
 }
 

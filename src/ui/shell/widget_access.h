@@ -15,6 +15,8 @@ using ClickAction = std::function<void()>;
 
 /// The way to write a label from a refresh: in any language, a text that has not changed is not laid out again.
 void SetText(const Handle<TextLabel>& label, std::string_view keyOrKorean);
+/// Pins the label to a key, whatever is written to it later.
+void SetTextKey(const Handle<TextLabel>& label, std::string_view key);
 void SetActive(NodeRef node, bool active);
 void SetInteractable(const Handle<Control>& control, bool interactable);
 void SetColor(const Handle<Graphic>& graphic, Color color);

@@ -45,6 +45,7 @@ AuthoredWeaponCards::Slot AuthoredWeaponCards::BindSlot(const AuthoredBinder& sl
           .icon = card.Find<Image>("WeaponIcon"),
           .gradeBadge = grade.Get<Image>(),
           .gradeText = grade.Get<TextLabel>(),
+          .gradeLetter = card.Optional().Find<TextLabel>("GradeLetter"),
           .kind = card.Find<TextLabel>("WeaponKind"),
           .damage = FindStat(stats, "WeaponAttack", "Damage"),
           .speed = FindStat(stats, "WeaponSpeed", "Speed")};
@@ -88,6 +89,7 @@ void AuthoredWeaponCards::UpdateAuthoredFilledSlotContent(const Slot& slot, cons
   SetSprite(slot.icon, GetWeaponSprite(weapon));
   ReplaceSprite(slot.gradeBadge, GradeBadge(_widgets, skinGrade));
   ShowGrade(slot.gradeText, weapon.Grade);
+  SetText(slot.gradeLetter, NameOf(weapon.Grade));
   SetText(slot.kind, SoftLaunchContent::KindName(definition.Kind));
   SetText(slot.damage, DamageText(definition, weapon.UpgradeLevel));
   SetText(slot.speed, IntervalText(definition, weapon.UpgradeLevel));

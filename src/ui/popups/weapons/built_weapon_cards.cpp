@@ -25,7 +25,7 @@ struct CardLayout {
 
 constexpr CardLayout EquipCard{{10, 8, 288, 63}, {60, 71, 188, 91}, {20, 11, 268, 48}, {20, 163, 268, 39}, 31, 24, 18};
 constexpr CardLayout BagCardLayout{
-    {8, 6, 198, 43}, {28, 44, 158, 84}, {14, 7, 186, 35}, {14, 128, 186, 34}, 24, 19, 15};
+    {8, 6, 198, 43}, {28, 44, 158, 84}, {14, 7, 186, 35}, {14, 128, 186, 34}, 24, 23, 15};
 
 std::string EquipSlotName(int slot) { return Format("EquipSlot_{0}", slot); }
 std::string BagCardName(int instanceId) { return Format("Weapon_{0}", instanceId); }
@@ -90,29 +90,27 @@ void BuiltWeaponCards::BuildWeaponCardContents(Image& card, const WeaponSave& we
   const auto picture = GetWeaponSprite(weapon);
   const std::string kindName = SoftLaunchContent::KindName(SoftLaunchContent::GetWeapon(weapon).Kind);
 
-  const auto header = w.DesignerSprite(&DesignerPopupSkinCatalog::UpgradeLevelHeader);
-  w.PlaceFromTop(w.CreateDesignerIcon("GradeHeader", card, header, false), layout.header);
-  if (picture) CreateWeaponIcon(w, card, picture, layout.icon);
-  w.PlaceFromTop(w.CreateDesignerText("WeaponGrade", card, NameOf(weapon.Grade), layout.gradeSize,
-                                      SoftLaunchContent::GradeColor(weapon.Grade)),
-                 layout.grade);
-  TextLabel& kind = w.CreateDesignerText("WeaponKind", card, kindName, layout.kindSize, Cream);
-  w.ConstrainSingleLine(w.PlaceFromTop(kind, layout.kind), layout.minimumKindSize);
-  if (equipped) BuildStats(card, weapon);
+  const PanelBuilder face(w, card);
+  face.Glow(Box{layout.header.x, layout.icon.y - 16, layout.header.width, layout.icon.height + 32});
+  face.DesignerIcon("GradeHeader", w.DesignerSprite(&DesignerPopupSkinCatalog::UpgradeLevelHeader), layout.header,
+                    false);
+  if (picture) CreateWeaponIcon(face, picture, layout.icon);
+  face.DesignerText("WeaponGrade", NameOf(weapon.Grade), layout.grade,
+                    {layout.gradeSize, SoftLaunchContent::GradeColor(weapon.Grade)});
+  w.ConstrainSingleLine(face.DesignerText("WeaponKind", kindName, layout.kind, {layout.kindSize, Cream}),
+                        layout.minimumKindSize);
+  if (equipped) BuildStats(face, weapon);
 
   card.GetNode().Add<DocumentWeaponDragSource>().Initialize(_popup, weapon.InstanceId, picture);
 }
 
-void BuiltWeaponCards::BuildStats(Image& card, const WeaponSave& weapon) {
-  WidgetFactory& w = _widgets;
+void BuiltWeaponCards::BuildStats(const PanelBuilder& card, const WeaponSave& weapon) const {
+  constexpr TextLook Stat{24, Cream, 0, TextAlign::Left};
   const WeaponDefinition& definition = SoftLaunchContent::GetWeapon(weapon);
-  const std::string damage = DamageText(definition, weapon.UpgradeLevel);
-  const std::string interval = IntervalText(definition, weapon.UpgradeLevel);
-
-  w.PlaceFromTop(w.CreateDesignerIcon("DamageIcon", card, DamageIcon(w)), {25, 205, 42, 42});
-  w.PlaceFromTop(w.CreateDesignerText("Damage", card, damage, 24, Cream, TextAlign::Left), {72, 204, 76, 44});
-  w.PlaceFromTop(w.CreateDesignerIcon("SpeedIcon", card, IntervalIcon(w)), {160, 205, 42, 42});
-  w.PlaceFromTop(w.CreateDesignerText("Speed", card, interval, 19, Cream, TextAlign::Left), {207, 204, 76, 44});
+  card.DesignerIcon("DamageIcon", DamageIcon(_widgets), Box{25, 205, 42, 42});
+  card.DesignerText("Damage", DamageText(definition, weapon.UpgradeLevel), Box{72, 204, 76, 44}, Stat);
+  card.DesignerIcon("SpeedIcon", IntervalIcon(_widgets), Box{160, 205, 42, 42});
+  card.DesignerText("Speed", IntervalText(definition, weapon.UpgradeLevel), Box{207, 204, 76, 44}, Stat);
 }
 
 }  // namespace cindervale::ui

@@ -8,6 +8,7 @@
 
 namespace cindervale::ui {
 
+class PanelBuilder;
 class WeaponsPopup;
 class WidgetFactory;
 
@@ -47,6 +48,8 @@ class AuthoredWeaponCards final : public WeaponCards {
     Handle<Image> icon;
     Handle<Image> gradeBadge;
     Handle<TextLabel> gradeText;
+    /// Spells out what a badge only pictures.
+    Handle<TextLabel> gradeLetter;
     Handle<TextLabel> kind;
     Handle<TextLabel> damage;
     Handle<TextLabel> speed;
@@ -76,7 +79,7 @@ class BuiltWeaponCards final : public WeaponCards {
   void BuildEquipSlot(int slot, const WeaponSave* weapon);
   void BuildBagCell(int cell, const WeaponSave* weapon);
   void BuildWeaponCardContents(Image& card, const WeaponSave& weapon, bool equipped);
-  void BuildStats(Image& card, const WeaponSave& weapon);
+  void BuildStats(const PanelBuilder& card, const WeaponSave& weapon) const;
 
   WeaponsPopup& _popup;
   WidgetFactory& _widgets;

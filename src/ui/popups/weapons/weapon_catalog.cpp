@@ -1,10 +1,8 @@
 #include "ui/popups/weapons/weapon_catalog.h"
 
 #include "content/soft_launch_content.h"
-#include "engine/canvas/clip_rect.h"
-#include "engine/canvas/scroll_view.h"
 #include "engine/core/format.h"
-#include "ui/popups/designer_parts.h"
+#include "ui/popups/panel_builder.h"
 #include "ui/popups/weapons/weapon_looks.h"
 #include "ui/shell/document_fidelity_ui.h"
 #include "world/audio/game_audio.h"
@@ -26,18 +24,21 @@ void WeaponCatalog::Bind(const AuthoredBinder& overlay) {
   SetWeaponCatalogVisible(false);
 }
 
-void WeaponCatalog::BuildWeaponCatalog(Image& popupContent) {
-  WidgetFactory& w = Widgets();
-  Image& overlay = w.Stretch(w.CreateImage("WeaponCatalogOverlay", popupContent, OverlayColor));
-  _weaponCatalogOverlay = overlay.GetNode();
-  w.PlaceFromTop(w.CreateDesignerPanel("WeaponCatalogFrame", overlay, 0.25), {22, 34, 1036, 1810});
-  w.PlaceFromTop(w.CreateDesignerBanner("WeaponCatalogBanner", overlay, true), {60, 58, 960, 180});
-  w.PlaceFromTop(w.CreateDesignerIcon("WeaponCatalogIcon", overlay, WeaponsIcon(w)), {84, 88, 108, 108});
-  w.PlaceFromTop(w.CreateDesignerText("WeaponCatalogTitle", overlay, "무기 도감", 62, Cream), {240, 91, 600, 96});
+void WeaponCatalog::BuildWeaponCatalog(const PanelBuilder& page) {
+  _weaponCatalogOverlay = page.Overlay("WeaponCatalogOverlay", OverlayColor).GetNode();
+  const PanelBuilder overlay = page.Inside(_weaponCatalogOverlay);
+  overlay.DesignerPanel("WeaponCatalogFrame", Box{22, 34, 1036, 1810}, 0.25);
+  overlay.DesignerBanner("WeaponCatalogBanner", Box{60, 58, 960, 180}, true);
+  overlay.DesignerIcon("WeaponCatalogIcon", WeaponsIcon(Widgets()), Box{84, 88, 108, 108});
+  overlay.DesignerText("WeaponCatalogTitle", "무기 도감", Box{240, 91, 600, 96}, {62, Cream});
 
-  RebuildWeaponCatalogContent(BuildScrollingGrid(overlay), {Handle<Node>(), nullptr});
-  w.PlaceFromTop(CreateOverlayCloseButton(w, "CatalogClose", overlay, HideAction()), {970, 26, 78, 90});
-  SetActive(overlay, false);
+  ScrollView& scroll = overlay.Scroller("WeaponCatalogGrid", Box{44, 280, 992, 1300}, ScrollAxis::Vertical);
+  scroll.Configure({.ends = ScrollEnds::Clamped});
+  scroll.SetContent(&CreateWeaponGrid(Widgets(), "WeaponCatalogContent", scroll, {230, 260}, {24, 18}));
+  RebuildWeaponCatalogContent(scroll.Content(), {Handle<Node>(), nullptr});
+
+  overlay.OverlayCloseButton("CatalogClose", Box{970, 26, 78, 90}, HideAction());
+  SetActive(_weaponCatalogOverlay, false);
 }
 
 void WeaponCatalog::SetWeaponCatalogVisible(bool visible) {
@@ -47,18 +48,6 @@ void WeaponCatalog::SetWeaponCatalogVisible(bool visible) {
     _weaponCatalogOverlay->SetActive(visible);
   }
   Ui().RefreshEarlyTutorialGuides();
-}
-
-CanvasRect& WeaponCatalog::BuildScrollingGrid(Image& overlay) {
-  WidgetFactory& w = Widgets();
-  Image& viewport = w.PlaceFromTop(w.CreateImage("WeaponCatalogGrid", overlay, Color::Clear), {44, 280, 992, 1300});
-  viewport.GetNode().Add<ClipRect>();
-  CanvasRect& grid = CreateWeaponGrid(w, "WeaponCatalogContent", viewport, {230, 260}, {24, 18});
-
-  ScrollView& scroll = viewport.GetNode().Add<ScrollView>();
-  scroll.Configure({.axis = ScrollAxis::Vertical, .ends = ScrollEnds::Clamped, .inertia = true, .sensitivity = 80});
-  scroll.SetContent(&grid);
-  return grid;
 }
 
 void WeaponCatalog::RebuildWeaponCatalogContent(NodeRef grid, const AuthoredBinder& cardTemplate) {
@@ -89,12 +78,13 @@ Button* WeaponCatalog::BuildCard(Node& grid, const WeaponDefinition& definition)
   WidgetFactory& w = Widgets();
   Image& card = w.CreateDesignerPanel(CardName(definition), grid, 0.45);
   card.SetColor(GradeTint(definition.Grade, CardTintAmount));
-  w.PlaceFromTop(w.CreateDesignerText("Grade", card, NameOf(definition.Grade), 27,
-                                      SoftLaunchContent::GradeColor(definition.Grade), TextAlign::TopLeft),
-                 {14, 9, 40, 36});
-  TextLabel& name = w.CreateDesignerText("Name", card, SoftLaunchContent::KindName(definition.Kind), 21, Cream);
-  w.ConstrainSingleLine(w.PlaceFromTop(name, {48, 7, 168, 42}), 14);
-  w.Pin(w.CreateDesignerIcon("Icon", card, GetWeaponSprite(definition)), {0.15, 0.18}, {0.85, 0.78});
+  const PanelBuilder face(w, card);
+  face.Glow(Anchors{{0.04, 0.1}, {0.96, 0.86}});
+  face.DesignerText("Grade", NameOf(definition.Grade), Box{22, 16, 40, 36},
+                    {27, SoftLaunchContent::GradeColor(definition.Grade), 0, TextAlign::TopLeft});
+  w.ConstrainSingleLine(
+      face.DesignerText("Name", SoftLaunchContent::KindName(definition.Kind), Box{48, 11, 168, 42}, {26, Cream}), 14);
+  face.DesignerIcon("Icon", GetWeaponSprite(definition), Anchors{{0.15, 0.18}, {0.85, 0.78}});
   return &w.MakeButton(card, {});
 }
 

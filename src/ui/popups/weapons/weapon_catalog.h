@@ -11,14 +11,13 @@ class WeaponCatalog final : public ScreenFeature {
   WeaponCatalog(DocumentFidelityUI& ui, WeaponDetails& details) : ScreenFeature(ui), _details(details) {}
 
   void Bind(const AuthoredBinder& overlay);
-  void BuildWeaponCatalog(Image& popupContent);
+  void BuildWeaponCatalog(const PanelBuilder& page);
 
   /// Closes the details either way.
   void SetWeaponCatalogVisible(bool visible);
   bool IsVisible() const { return _weaponCatalogOverlay && _weaponCatalogOverlay->IsActiveInHierarchy(); }
 
  private:
-  CanvasRect& BuildScrollingGrid(Image& overlay);
   /// `cardTemplate` lies outside the grid; without one the cards are built.
   void RebuildWeaponCatalogContent(NodeRef grid, const AuthoredBinder& cardTemplate);
   Button* CloneCard(const AuthoredBinder& cardTemplate, Node& grid, const WeaponDefinition& definition);

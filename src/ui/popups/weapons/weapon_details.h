@@ -6,6 +6,8 @@
 
 namespace cindervale::ui {
 
+class PanelBuilder;
+
 /// One weapon's picture, description and numbers, above the weapons popup and its catalogue. In both forms of the
 /// screen it is built in code, when first needed.
 class WeaponDetails final : public ScreenFeature {
@@ -19,9 +21,9 @@ class WeaponDetails final : public ScreenFeature {
 
  private:
   void EnsureWeaponDetailsOverlay();
-  void BuildHeading(Image& panel);
-  void BuildDescription(Image& panel);
-  TextLabel& CreateWeaponDetailStat(Image& panel, const std::string& name, std::string_view labelKey,
+  void BuildHeading(const PanelBuilder& panel);
+  void BuildDescription(const PanelBuilder& panel);
+  TextLabel& CreateWeaponDetailStat(const PanelBuilder& panel, const std::string& name, std::string_view labelKey,
                                     const std::shared_ptr<Sprite>& icon, double x);
   void ShowGradeOrBadge(WeaponGrade grade);
 

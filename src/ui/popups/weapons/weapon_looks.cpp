@@ -65,10 +65,11 @@ std::string IntervalText(const WeaponDefinition& definition, int upgradeLevel) {
   return Format("{0:0.##}s", definition.IntervalAtLevel(upgradeLevel));
 }
 
-Image& CreateWeaponIcon(WidgetFactory& w, NodeRef parent, const std::shared_ptr<Sprite>& picture, const Box& box) {
+Image& CreateWeaponIcon(const PanelBuilder& parent, const std::shared_ptr<Sprite>& picture, const Box& box) {
   const Vec2 centre{box.x + box.width / 2, -(box.y + box.height / 2)};
-  Image& icon = w.CreateDesignerIcon("WeaponIcon", parent, picture);
-  return w.Place(icon, {0, 1}, {0.5, 0.5}, centre, {box.width, box.height});
+  Image& icon = parent.DesignerIcon("WeaponIcon", picture, box);
+  icon.GetRect().Place({0, 1}, {0.5, 0.5}, centre, {box.width, box.height});
+  return icon;
 }
 
 CanvasRect& CreateWeaponGrid(WidgetFactory& w, std::string_view name, NodeRef viewport, const Vec2& cell,

@@ -4,7 +4,7 @@
 
 #include "content/definitions.h"
 #include "content/player_progress.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/popups/panel_builder.h"
 
 // How a weapon is pictured and described, wherever it is shown.
 namespace cindervale::ui {
@@ -28,7 +28,7 @@ std::string DamageText(const WeaponDefinition& definition, int upgradeLevel);
 std::string IntervalText(const WeaponDefinition& definition, int upgradeLevel);
 
 /// "WeaponIcon", centred in the box whatever the picture's shape.
-Image& CreateWeaponIcon(WidgetFactory& w, NodeRef parent, const std::shared_ptr<Sprite>& picture, const Box& box);
+Image& CreateWeaponIcon(const PanelBuilder& parent, const std::shared_ptr<Sprite>& picture, const Box& box);
 /// Four columns that hang from the top of `viewport` and grow downward with their cards.
 CanvasRect& CreateWeaponGrid(WidgetFactory& w, std::string_view name, NodeRef viewport, const Vec2& cell,
                              const Vec2& spacing, const Insets& padding = {});

@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "session/cindervale_game.h"
 #include "ui/components/runtime_scale_pop.h"
-#include "ui/popups/designer_parts.h"
+#include "ui/popups/panel_builder.h"
 #include "ui/popups/weapons/weapon_looks.h"
 #include "ui/shell/document_fidelity_ui.h"
 #include "ui/shell/screen_layers.h"
@@ -38,42 +38,38 @@ void WeaponsPopup::Bind(const AuthoredBinder& content) {
 
 void WeaponsPopup::Build(Image& content) {
   ApplyDesignerPopupBackdrop(content);
-  BuildHeadings(content);
+  const PanelBuilder page(Widgets(), content);
+  BuildHeadings(page);
   _cards = std::make_unique<BuiltWeaponCards>(*this, Widgets(), content);
-  BuildButtons(content);
-  _catalog.BuildWeaponCatalog(content);
+  BuildButtons(page);
+  _catalog.BuildWeaponCatalog(page);
 }
 
-void WeaponsPopup::BuildHeadings(Image& content) {
-  WidgetFactory& w = Widgets();
-  w.PlaceFromTop(w.CreateDesignerPanel("WeaponFrame", content, 0.25), {22, 34, 1036, 1852});
-  w.PlaceFromTop(w.CreateDesignerBanner("WeaponBanner", content, true), {60, 58, 960, 180});
-  w.PlaceFromTop(w.CreateDesignerIcon("WeaponHeaderIcon", content, WeaponsIcon(w)), {84, 88, 108, 108});
-  w.PlaceFromTop(w.CreateDesignerText("WeaponTitle", content, "무기", 68, Cream), {240, 91, 600, 96});
-  w.PlaceFromTop(w.CreateDesignerText("EquippedSectionTitle", content, "장착 무기", 31, Cream, TextAlign::Left),
-                 {55, 246, 300, 50});
-  w.PlaceFromTop(w.CreateDesignerText("InventorySectionTitle", content, "보유 무기", 31, Cream, TextAlign::Left),
-                 {55, 681, 300, 50});
-  w.PlaceFromTop(w.CreateDesignerDivider("WeaponInventoryDivider", content), {300, 692, 690, 30});
-  w.PlaceFromTop(w.CreateDesignerCloseButton(content), {970, 26, 78, 90});
-  _weaponSummary = w.CreateDesignerText("Summary", content, "", 26, DesignerMutedText, TextAlign::Right);
-  w.PlaceFromTop(_weaponSummary, {700, 246, 280, 50});
+void WeaponsPopup::BuildHeadings(const PanelBuilder& page) {
+  constexpr TextLook Section{31, Cream, 0, TextAlign::Left};
+  page.DesignerPanel("WeaponFrame", Box{22, 34, 1036, 1852}, 0.25);
+  page.DesignerBanner("WeaponBanner", Box{60, 58, 960, 180}, true);
+  page.DesignerIcon("WeaponHeaderIcon", WeaponsIcon(Widgets()), Box{84, 88, 108, 108});
+  page.DesignerText("WeaponTitle", "무기", Box{240, 91, 600, 96}, {68, Cream});
+  page.DesignerText("EquippedSectionTitle", "장착 무기", Box{55, 246, 300, 50}, Section);
+  page.DesignerText("InventorySectionTitle", "보유 무기", Box{55, 681, 300, 50}, Section);
+  page.DesignerDivider("WeaponInventoryDivider", Box{300, 692, 690, 30});
+  page.DesignerCloseButton(Box{970, 26, 78, 90});
+  _weaponSummary =
+      page.DesignerText("Summary", "", Box{700, 246, 280, 50}, {26, DesignerMutedText, 0, TextAlign::Right});
 }
 
-void WeaponsPopup::BuildButtons(Image& content) {
-  WidgetFactory& w = Widgets();
-  const auto gem = w.DesignerSprite(&DesignerPopupSkinCatalog::CurrencyDiamond, IconPath("Gem"));
+void WeaponsPopup::BuildButtons(const PanelBuilder& page) {
+  const auto gem = Widgets().DesignerSprite(&DesignerPopupSkinCatalog::CurrencyDiamond, IconPath("Gem"));
   const std::string drawLabel = Format("총 뽑기\n<size=52>{0}</size>", SoftLaunchContent::WeaponDrawCost());
 
-  w.PlaceFromTop(CreateYesButton(w, "Info", content, "정보", 34, [this] { ShowHelp(); }), {50, 1746, 225, 90});
-  _weaponDrawButton = CreateGoButton(w, "Draw", content, drawLabel, 34, [this] { Game().DrawWeapon(); });
-  w.PlaceFromTop(_weaponDrawButton, {390, 1698, 300, 120});
-  w.Pin(w.CreateDesignerIcon("CurrencyIcon", _weaponDrawButton, gem), {0.08, 0.17}, {0.3, 0.72});
-  _weaponGemsText = CreateCurrencyPill(
-      w, content,
-      {.name = "DrawCurrency", .box = {842, 1645, 198, 63}, .icon = gem, .valueName = "Gems", .fontSize = 31});
-  w.PlaceFromTop(CreateYesButton(w, "Catalog", content, "도감", 32, [this] { _catalog.SetWeaponCatalogVisible(true); }),
-                 {805, 1746, 225, 90});
+  page.DesignerButton("Info", YesFace, Box{50, 1746, 225, 90}, "정보", 34, [this] { ShowHelp(); });
+  _weaponDrawButton =
+      page.DesignerButton("Draw", GoFace, Box{390, 1698, 300, 120}, drawLabel, 34, [this] { Game().DrawWeapon(); });
+  page.Inside(_weaponDrawButton).DesignerIcon("CurrencyIcon", gem, Anchors{{0.08, 0.17}, {0.3, 0.72}});
+  _weaponGemsText = page.CurrencyPill("DrawCurrency", gem, Box{842, 1645, 198, 63}, "Gems", 31);
+  page.DesignerButton("Catalog", YesFace, Box{805, 1746, 225, 90}, "도감", 32,
+                      [this] { _catalog.SetWeaponCatalogVisible(true); });
 }
 
 void WeaponsPopup::Subscribe(CindervaleGame& game) {

@@ -62,8 +62,8 @@ class WeaponsPopup final : public Popup, public IWeaponTutorialTargets {
     bool Matches(const PlayerProgress& progress) const;
   };
 
-  void BuildHeadings(Image& content);
-  void BuildButtons(Image& content);
+  void BuildHeadings(const PanelBuilder& page);
+  void BuildButtons(const PanelBuilder& page);
   void ShowHelp();
   void PlayWeaponDrawPop(int instanceId);
 
