@@ -4,6 +4,7 @@
 #include "content/soft_launch_content.h"
 #include "content/tables/balance_csv_table.h"
 #include "engine/core/application.h"
+#include "engine/core/unicode.h"
 #include "engine/io/preferences.h"
 #include "support/content_test.h"
 
@@ -103,6 +104,18 @@ TEST_F(ShippedTexts, LoadAndHaveEnglishWithTheSamePlaceholders) {
   ASSERT_TRUE(Lan::HasKey("Weapon.Kind.Single"));
   for (const BalanceCsvRow& row : BalanceCsvTable::Load("Localization/language")) {
     EXPECT_EQ(PlaceholdersOf(row.String("English")), PlaceholdersOf(row.String("Korean"))) << row.Location();
+  }
+}
+
+TEST_F(ShippedTexts, NoPatternSwallowsTheTextsOfAnother) {
+  const auto composed = [](std::string text) {
+    for (const auto& [slot, value] : {std::pair{"{0}", "12.5a"}, {"{1}", "340"}, {"\\n", "\n"}}) {
+      text = ReplaceAll(text, slot, value);
+    }
+    return text;
+  };
+  for (const BalanceCsvRow& row : BalanceCsvTable::Load("Localization/language")) {
+    EXPECT_EQ(English(composed(row.String("Korean"))), composed(row.String("English"))) << row.Location();
   }
 }
 

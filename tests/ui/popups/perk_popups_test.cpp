@@ -72,13 +72,13 @@ TEST_P(BuiltPerkPopupsTest, AutomationSwitchesAndSaysSo) {
     progress.AutoUpgradeEnabled = true;
   });
   Tap("HudAutoUpgrade");
-  EXPECT_EQ(TextAt("AutomationStatus") + ", " + TextAt("AutomationAction"), "Now ON, Turn OFF");
+  EXPECT_EQ(TextAt("AutomationStatus") + ", " + TextAt("AutomationAction"), "Currently ON, Turn OFF");
   EXPECT_EQ(TextAt("AutomationOfferPrice"), "Owned");
   ExpectReadable("Popup_Automation");
 
   Tap("AutomationAction");
   EXPECT_FALSE(Progress().AutoUpgradeEnabled);
-  EXPECT_EQ(TextAt("AutomationStatus") + ", " + TextAt("AutomationAction"), "Now OFF, Turn ON");
+  EXPECT_EQ(TextAt("AutomationStatus") + ", " + TextAt("AutomationAction"), "Currently OFF, Turn ON");
 }
 
 INSTANTIATE_TEST_SUITE_P(, BuiltPerkPopupsTest, ::testing::Values(ScreenForm::Built));

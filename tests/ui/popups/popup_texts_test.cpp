@@ -1,0 +1,94 @@
+#include "content/soft_launch_content.h"
+#include "support/both_forms_test.h"
+#include "ui/shell/node_ref.h"
+
+namespace cindervale::test {
+namespace {
+
+using namespace ui;
+
+constexpr PopupId ShippedPopups[] = {
+    PopupId::Weapons, PopupId::Challenge, PopupId::ChallengeResult, PopupId::Rebirth, PopupId::Attendance,
+    PopupId::Ranking, PopupId::Options,   PopupId::Offline,         PopupId::Buffs,   PopupId::AutoGem,
+};
+
+/// Reads the whole screen, toast and HUD included, at every stop of a tour of the popups.
+class PopupTextsTest : public BothFormsTest {
+ protected:
+  void ReadAfterTapping(std::string_view path) {
+    SCOPED_TRACE(path);
+    WaitUntil([] { return !Game().IsTransitioning(); });
+    Tap(path);
+    ExpectReadable("");
+  }
+
+  void Open(PopupId id) {
+    SCOPED_TRACE(NameOf(id));
+    Ui().ShowPopup(id);
+    Play("wait 0.4");
+    ASSERT_EQ(Ui().ActivePopup(), id);
+    ExpectReadable("");
+  }
+
+  void Tour() {
+    for (const PopupId id : ShippedPopups) Open(id);
+
+    Open(PopupId::Weapons);
+    for (const char* button : {"Popup_Weapons/Info", "Popup_Weapons/Catalog"}) ReadAfterTapping(button);
+    for (const WeaponKind kind : EnumValues<WeaponKind>) {
+      ReadAfterTapping(Format("Catalog_{0}", SoftLaunchContent::GetWeapon(kind, WeaponGrade::D).Id));
+      Play("back");
+    }
+    Open(PopupId::Options);
+    for (const char* button : {"Bgm", "Restore", "WriteUs", "Load"})
+      ReadAfterTapping(Format("Popup_Options/{0}", button));
+    Open(PopupId::Rebirth);
+    for (const char* button : {"PermanentRow_1/Upgrade", "RebirthNow"}) ReadAfterTapping(button);
+    Open(PopupId::Ranking);
+    for (const char* button : {"Around", "Popup_Ranking/Nickname", "NicknameEditor/Confirm"}) ReadAfterTapping(button);
+    Play("back\nback");
+  }
+
+  void TourAsBeginnerAndVeteran(const char* language) {
+    options.launch.language = language;
+    options.launch.switches.store = true;
+    options.launch.switches.postLaunch = !IsAuthored();
+    Arrange([](PlayerProgress& progress) { progress.Nickname = "Tom"; });
+    Tour();
+
+    Arrange([](PlayerProgress& progress) {
+      progress.Stage = 120;
+      progress.AttackLevel = progress.FireRateLevel = progress.IncomeLevel = 1200;
+      progress.PermanentAttackLevel = 14999;
+      progress.ChallengeLevel = 120;
+      progress.Gems = progress.RebirthPoints = 1234567;
+    });
+    Start(5 * 3600);
+    Open(PopupId::Weapons);
+    ReadAfterTapping("Popup_Weapons/Draw");
+    Tour();
+  }
+};
+
+TEST_P(PopupTextsTest, EnglishHasNoHangulNoKeyAndNothingCutShort) { TourAsBeginnerAndVeteran("en"); }
+
+TEST_P(PopupTextsTest, KoreanHasNoKeyAndNothingCutShort) { TourAsBeginnerAndVeteran("ko"); }
+
+TEST_P(PopupTextsTest, AToastMakesWayForAPopup) {
+  const auto toast = [] { return NodeRef(NodeAt("Toast")).GetRect().ScreenRect(); };
+  Arrange([](PlayerProgress&) {});
+  Ui().ShowToast("ROUND 2", Color::White);
+  const double resting = toast().min.y;
+
+  Tap("Option");
+  EXPECT_LT(toast().max.y, NodeRef(NodeAt("Popup_Options/PlayGames")).GetRect().ScreenRect().min.y);
+  EXPECT_GT(toast().min.y, 0);
+
+  Play("back\nwait 0.1");
+  EXPECT_DOUBLE_EQ(toast().min.y, resting);
+}
+
+IN_BOTH_FORMS(PopupTextsTest);
+
+}  // namespace
+}  // namespace cindervale::test
