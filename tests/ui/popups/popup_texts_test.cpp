@@ -1,4 +1,6 @@
+#include "content/lan.h"
 #include "content/soft_launch_content.h"
+#include "content/tables/balance_csv_table.h"
 #include "support/both_forms_test.h"
 #include "ui/shell/node_ref.h"
 
@@ -62,6 +64,11 @@ class PopupTextsTest : public BothFormsTest {
       progress.PermanentAttackLevel = 14999;
       progress.ChallengeLevel = 120;
       progress.Gems = progress.RebirthPoints = 1234567;
+      const WeaponDefinition& best = SoftLaunchContent::GetWeapon(WeaponKind::Explosive, WeaponGrade::S);
+      WeaponSave& held = progress.Weapons.front();
+      held.DefinitionId = best.Id;
+      held.Kind = best.Kind;
+      held.Grade = best.Grade;
     });
     Start(5 * 3600);
     Open(PopupId::Weapons);
@@ -73,6 +80,20 @@ class PopupTextsTest : public BothFormsTest {
 TEST_P(PopupTextsTest, EnglishHasNoHangulNoKeyAndNothingCutShort) { TourAsBeginnerAndVeteran("en"); }
 
 TEST_P(PopupTextsTest, KoreanHasNoKeyAndNothingCutShort) { TourAsBeginnerAndVeteran("ko"); }
+
+TEST_P(PopupTextsTest, EveryMessageFitsTheToast) {
+  Arrange([](PlayerProgress&) {});
+  for (const GameLanguage language : {GameLanguage::Korean, GameLanguage::English}) {
+    Lan::SetLanguage(language, false);
+    for (const BalanceCsvRow& row : BalanceCsvTable::Load("Localization/language")) {
+      const std::string key = row.String("Key");
+      if (!key.starts_with("Toast.") && !key.starts_with("Leaderboard.")) continue;
+      Ui().ShowToast(key, Color::White);
+      Play("wait 0.05");
+      ExpectReadable("Toast");
+    }
+  }
+}
 
 TEST_P(PopupTextsTest, AToastMakesWayForAPopup) {
   const auto toast = [] { return NodeRef(NodeAt("Toast")).GetRect().ScreenRect(); };
