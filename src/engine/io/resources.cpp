@@ -4,7 +4,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <typeindex>
 
 #include <nlohmann/json.hpp>
@@ -48,14 +47,15 @@ std::optional<std::string> Resources::Locate(std::string_view path, std::string_
 std::optional<std::string> Resources::ReadBytes(std::string_view path, std::string_view extension) {
   const auto file = Locate(path, extension);
   if (!file) return std::nullopt;
-  const std::ifstream stream(*file, std::ios::binary);
-  if (!stream) {
+  // In one piece: a stream that grows as it goes made a frame stutter when a music track began.
+  std::error_code failure;
+  const std::uintmax_t size = std::filesystem::file_size(*file, failure);
+  std::string bytes(failure ? 0 : size, '\0');
+  if (failure || !std::ifstream(*file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
     Log::Error(*file + ": the file cannot be read");
     return std::nullopt;
   }
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return std::move(bytes).str();
+  return bytes;
 }
 
 std::optional<std::string> Resources::ReadText(std::string_view path) {

@@ -44,7 +44,9 @@ void HitParticle::Begin(const HitSpray& spray, int index) {
   _image->GetRect().SetSizeDelta({width, width * (0.45 + 0.3 * liveliness)});
   _image->SetColor(index % 2 == 0 ? Lerp(spray.targetColor, Color::White, Whitening) : style.spark);
 
-  _origin = spray.origin;
+  // The flight moves the node itself, which spares each frame a layout of all the rectangles above it.
+  _image->GetRect().SetAnchoredPosition(spray.origin);
+  _origin = Vec2(GetNode().LocalPosition());
   _velocity = Vec2(std::cos(angle), std::sin(angle)) * (MinSpeed + style.extraSpeed * liveliness) + Vec2(0, style.lift);
   _spin = Lerp(-MaxSpin, MaxSpin, liveliness);
   _duration = MinDuration + style.extraDuration * liveliness;
@@ -53,7 +55,7 @@ void HitParticle::Begin(const HitSpray& spray, int index) {
 bool HitParticle::Animate(double elapsed) {
   if (elapsed >= _duration) return false;
   const double t = elapsed / _duration;
-  _image->GetRect().SetAnchoredPosition(_origin + _velocity * elapsed - Vec2(0, Fall * elapsed * elapsed));
+  GetNode().SetLocalPosition(Vec3(_origin + _velocity * elapsed - Vec2(0, Fall * elapsed * elapsed), 0));
   GetNode().SetLocalRotation(AngleAxis(_spin * elapsed, AxisForward));
   GetNode().SetLocalScale(1 - 0.88 * t * t);
   _image->SetAlpha(1 - InverseLerp(FadeStart, 1, t));
