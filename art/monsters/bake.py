@@ -13,6 +13,7 @@ from figure import Figure
 ROADS = {meadow: "#C9985E", desert: "#EBC98C", snowfield: "#DDE9F5", ruins: "#92949A", cinder: "#463C48"}
 PIXELS_PER_UNIT = 28
 SHEET_ZOOM = 6
+PORTRAIT_ZOOM = 3
 
 
 def draw(monster):
@@ -32,6 +33,14 @@ def bake_theme(theme, road):
     contact_sheet(f"monsters-{theme.__name__}", zoomed, columns=4, ground=road)
 
 
+def bake_raid_portrait():
+    """The face of the boss popup. It is enlarged here because the screen smooths its pictures."""
+    boss = draw(meadow.MONSTERS[-1])
+    size = (boss.width * PORTRAIT_ZOOM, boss.height * PORTRAIT_ZOOM)
+    write_png("Sprites/Enemies/Enemy_14_v2.png", boss.resize(size, Image.NEAREST))
+
+
 if __name__ == "__main__":
     for theme, road in ROADS.items():
         bake_theme(theme, road)
+    bake_raid_portrait()

@@ -18,7 +18,6 @@
 namespace cindervale::session {
 namespace {
 
-constexpr int CheatMaximumStage = 5000;
 /// As many as the skins popup shows.
 constexpr int CheatSkinCount = 24;
 

@@ -19,6 +19,8 @@ struct SessionState;
 /// A negative amount adds nothing.
 class Cheats {
  public:
+  static constexpr int CheatMaximumStage = 5000;
+
   Cheats(SessionState& state, MainRounds& rounds, Options& options, ExpansionClock& expansion, DiamondMine& mine)
       : _state(state), _rounds(rounds), _options(options), _expansion(expansion), _mine(mine) {}
 

@@ -2,6 +2,18 @@
 
 #include "engine/scene/template.h"
 #include "ui/popups/attendance_popup.h"
+#include "ui/popups/mine_popup.h"
+#include "ui/popups/skins_popup.h"
+#include "ui/popups/aquarium/aquarium_popup.h"
+#include "ui/popups/season/season_popup.h"
+#include "ui/popups/shop_popup.h"
+#include "ui/popups/pet_popup.h"
+#include "ui/popups/exploration_popup.h"
+#include "ui/popups/hunting_popup.h"
+#include "ui/popups/boss_popup.h"
+#include "ui/popups/cheats/developer_hud.h"
+#include "ui/popups/cheats/cheat_popup.h"
+#include "ui/popups/cheats/cheat_reset_popup.h"
 #include "ui/popups/auto_gem_popup.h"
 #include "ui/popups/automation_popup.h"
 #include "ui/popups/buffs_popup.h"
@@ -51,6 +63,18 @@ std::vector<std::unique_ptr<ScreenFeature>> MakePopupFeatures(DocumentFidelityUI
   list.Add<AutomationPopup>();
 
   // Post-launch and developer popups
+  list.Add<MinePopup>();
+  list.Add<SkinsPopup>();
+  list.Add<AquariumPopup>();
+  list.Add<SeasonPopup>();
+  list.Add<ShopPopup>();
+  list.Add<PetPopup>();
+  list.Add<ExplorationPopup>();
+  list.Add<HuntingPopup>();
+  list.Add<BossPopup>();
+  list.Add<DeveloperHud>();
+  list.Add<CheatPopup>();
+  list.Add<CheatResetPopup>();
 
   return std::move(list.features);
 }

@@ -1,0 +1,110 @@
+#include "ui/popups/season/season_rail.h"
+
+#include <array>
+
+#include "content/player_progress.h"
+#include "session/cindervale_game.h"
+#include "ui/popups/panel_builder.h"
+
+namespace cindervale::ui {
+namespace {
+
+constexpr int TierCount = PlayerProgress::SeasonRewardCount;
+constexpr double TierPitch = 240;
+constexpr double CardWidth = 210;
+constexpr Box Window{0, 379, 1080, 533};
+constexpr double RowWidth = TierCount * TierPitch;
+
+constexpr Color ClaimedColor = Color::Hex(0x8FB5AA);
+
+constexpr bool IsWeaponTier(int tier) { return tier == 2 || tier == 7; }
+
+}  // namespace
+
+struct SeasonRail::Track {
+  std::string_view cardName;
+  std::string_view skin;
+  double top;
+  double height;
+  /// Gems, or a weapon's grade.
+  std::array<std::string_view, TierCount> values;
+  bool (CindervaleGame::*isClaimed)(int) const;
+  bool (CindervaleGame::*claim)(int);
+};
+
+const SeasonRail::Track SeasonRail::Tracks[2] = {
+    {.cardName = "SeasonFreeReward_{0}",
+     .skin = "CardCyan",
+     .top = 39,
+     .height = 172,
+     .values = {"200", "240", "B", "320", "360", "400", "440", "A", "520", "560"},
+     .isClaimed = &CindervaleGame::IsSeasonRewardClaimed,
+     .claim = &CindervaleGame::ClaimSeasonReward},
+    {.cardName = "SeasonPremiumReward_{0}",
+     .skin = "CardPurple",
+     .top = 330,
+     .height = 172,
+     .values = {"600", "720", "A", "960", "1080", "1200", "1320", "S", "1560", "1680"},
+     .isClaimed = &CindervaleGame::IsSeasonPremiumRewardClaimed,
+     .claim = &CindervaleGame::ClaimPremiumSeasonReward},
+};
+
+void SeasonRail::Build(const PanelBuilder& page) {
+  Image& backdrop = page.Plain("SeasonRewardBackdrop", Window, Color::Hex(0xCCACD5));
+  Image& pattern = Widgets().Stretch(Widgets().AddPanelPattern(backdrop, {0.47f, 0.18f, 0.55f, 0.08f}));
+  pattern.GetNode().SetName("SeasonRewardPattern");
+
+  ScrollView& scroll = page.Scroller("SeasonRewardViewport", Window, ScrollAxis::Horizontal);
+  _seasonRewardRow = page.Put(Widgets().CreateRect("SeasonRewardRow", scroll), Box{0, 0, RowWidth, Window.height});
+  scroll.SetContent(_seasonRewardRow.Get());
+}
+
+void SeasonRail::Refresh() {
+  if (_cards.empty() && _seasonRewardRow) {
+    BuildSeasonRewardItems();
+    const double scrolled = Clamp((Game().SeasonLevel() - 2) * TierPitch, 0, RowWidth - Window.width);
+    _seasonRewardRow->SetAnchoredPosition({-scrolled, 0});
+  }
+  for (const Card& card : _cards) RefreshCard(card);
+}
+
+void SeasonRail::BuildSeasonRewardItems() {
+  const PanelBuilder row(Widgets(), _seasonRewardRow);
+  row.Plain("SeasonRewardRail", Box{0, 249, RowWidth, 34}, Color::Hex(0x6D3274));
+  for (int tier = 0; tier < TierCount; ++tier) {
+    const double x = tier * TierPitch;
+    for (const Track& track : Tracks) _cards.push_back(BuildCard(row, track, tier));
+    row.Inside(row.Panel(Format("SeasonTier_{0}", tier), "PillFlat", Box{x + 86, 234, 68, 64}, Color::Hex(0x7B557E)))
+        .Text("Tier", Format("{0}", tier + 1), WholeParent, {32, Cream, 3});
+    row.Icon("Icon", StarPath, Box{x + 3, 309, 66, 66});
+  }
+}
+
+SeasonRail::Card SeasonRail::BuildCard(const PanelBuilder& row, const Track& track, int tier) {
+  const Box box{tier * TierPitch + (TierPitch - CardWidth) / 2, track.top, CardWidth, track.height};
+  Button& button = row.SkinButton(Format(track.cardName, tier), track.skin, box, "", {32, Cream, 3},
+                                  [this, &track, tier] { (Game().*track.claim)(tier); });
+  const PanelBuilder face = row.Inside(button);
+  face.Icon("Icon", IconPath(IsWeaponTier(tier) ? "Weapons" : "Gem"), Anchors{{0.18, 0.34}, {0.82, 0.93}});
+  return {.track = &track,
+          .tier = tier,
+          .button = button,
+          .face = button.GetNode().Get<Image>(),
+          .label = face.Put(*FindLabel(button), Anchors{{0, 0.1}, {1, 0.36}}),
+          .claimed = Widgets().AddProceduralCheckMark(button),
+          .lock = face.Icon("Lock", IconPath("Lock"), Anchors{{0.68, 0.62}, {0.96, 0.94}}).GetNode()};
+}
+
+void SeasonRail::RefreshCard(const Card& card) const {
+  const Track& track = *card.track;
+  const bool claimed = (Game().*track.isClaimed)(card.tier);
+  const bool reached = card.tier < Game().SeasonLevel();
+  SetSprite(card.face, LoadSprite(SkinPath(claimed ? "CardGray" : track.skin)));
+  SetColor(card.face, claimed ? ClaimedColor : Color::White);
+  SetInteractable(card.button, reached && !claimed);
+  SetText(card.label, claimed ? "받음" : track.values[card.tier]);
+  SetActive(card.claimed, claimed);
+  SetActive(card.lock, !claimed && !reached);
+}
+
+}  // namespace cindervale::ui
