@@ -18,9 +18,10 @@ void BossPopup::Build(Image& content) {
   const PanelBuilder frame =
       BuildFeatureShell(content, {"보스", "강력한 보스 한 마리를 제한 시간 안에 토벌하세요", PortraitPath}, 480, 900);
   _bossStatus = BuildFeatureStatusCard(frame, IconPath("AttackStat"));
-  _bossAction = frame.SkinButton("StartBossRaid", "ButtonCoral", Box{250, 586, 456, 137}, StartLabel, {36, Cream, 4}, [this] {
-    if (Game().StartBossRaid()) Ui().ClosePopup();
-  });
+  _bossAction =
+      frame.SkinButton("StartBossRaid", "ButtonCoral", Box{250, 586, 456, 137}, StartLabel, {36, Cream, 4}, [this] {
+        if (Game().StartBossRaid()) Ui().ClosePopup();
+      });
 }
 
 void BossPopup::Refresh() {

@@ -21,8 +21,9 @@ void ExplorationPopup::Build(Image& content) {
   const PanelBuilder frame = BuildFeatureShell(
       content, {"탐험", "동료를 보내고 시간이 지나면 누적 보상을 수령합니다", OrnamentPath("AngelCat")}, 520, 825);
   _explorationStatus = BuildFeatureStatusCard(frame, FeatureIconPath("AutoGem"));
-  _explorationAction = frame.SkinButton("StartOrClaimExploration", "ButtonGreen", Box{250, 565, 456, 132},
-                                        "탐험 시작 / 보상 수령", {34, Cream, 3}, [this] { Game().StartOrClaimExploration(); });
+  _explorationAction =
+      frame.SkinButton("StartOrClaimExploration", "ButtonGreen", Box{250, 565, 456, 132}, "탐험 시작 / 보상 수령",
+                       {34, Cream, 3}, [this] { Game().StartOrClaimExploration(); });
 }
 
 void ExplorationPopup::Refresh() {

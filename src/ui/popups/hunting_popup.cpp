@@ -18,8 +18,8 @@ std::string Outlook(int killsLeft, bool claimed) {
 }  // namespace
 
 void HuntingPopup::Build(Image& content) {
-  const PanelBuilder frame =
-      BuildFeatureShell(content, {"사냥", "오늘 처치한 적 수에 따라 현상금 보상을 획득하세요", IconPath("Weapons")}, 520, 825);
+  const PanelBuilder frame = BuildFeatureShell(
+      content, {"사냥", "오늘 처치한 적 수에 따라 현상금 보상을 획득하세요", IconPath("Weapons")}, 520, 825);
   _huntingStatus = BuildFeatureStatusCard(frame, IconPath("Income"));
   _huntingAction = frame.SkinButton("ClaimHuntingBounty", "ButtonYellow", Box{250, 565, 456, 132}, ClaimLabel,
                                     {35, Cream, 3}, [this] { Game().ClaimHuntingBounty(); });

@@ -40,7 +40,8 @@ void MinePopup::BuildRules(const PanelBuilder& frame) {
   w.AddTextLikeOutline(strip, Ink, 4);
   frame.Icon("Icon", FeatureIconPath("Mine"), Box{363, -150, 270, 270});
   frame.Text("MineTitle", "다이아 광산", Box{248, 118, 500, 72}, {52, Cream, 5});
-  w.Stretch(w.CreateText("MineDescription", strip, "제한시간 1분 동안 최대한 많은 다이아를 캐세요!", 34, Ink), 28, 10, -28, -10);
+  w.Stretch(w.CreateText("MineDescription", strip, "제한시간 1분 동안 최대한 많은 다이아를 캐세요!", 34, Ink), 28, 10,
+            -28, -10);
   frame.Text("MineTipText", "Tip. 광물에는 데미지가 항상 1입니다", Box{95, 347, 806, 58}, {28, Ink});
 
   const PanelBuilder reward =
@@ -69,13 +70,16 @@ void MinePopup::BuildMineOffer(const PanelBuilder& page) {
 
   const PanelBuilder offer = page.Inside(card);
   Image& ribbon = offer.Panel("MineOfferRibbon", "RibbonCream", Anchors{{0.25, 0.86}, {0.77, 1.16}});
-  w.AddTextOutline(w.Stretch(w.CreateText("MineOfferRibbonText", ribbon, "광산 입장 횟수 증가", 30, Cream), 14, 14, -14, -3),
-                   Ink, 3);
+  w.AddTextOutline(
+      w.Stretch(w.CreateText("MineOfferRibbonText", ribbon, "광산 입장 횟수 증가", 30, Cream), 14, 14, -14, -3), Ink,
+      3);
   offer.Icon("Icon", FeatureIconPath("Mine"), Anchors{{0.02, 0.12}, {0.22, 0.87}});
   offer.Text("MineBundle", "6  +", Anchors{{0.19, 0.12}, {0.37, 0.8}}, {38, Cream, 4});
   offer.Icon("Icon", IconPath("Gem"), Anchors{{0.34, 0.26}, {0.49, 0.8}});
   offer.Text("MineGemAmount", "500", Anchors{{0.34, 0.12}, {0.49, 0.36}}, {30, Cream, 3});
-  offer.Text("MineOfferCopy", "일일 광산 티켓\n6회 + 젬 500", Anchors{{0.5, 0.14}, {0.75, 0.82}}, {29, Ink, 0, TextAlign::Left})
+  offer
+      .Text("MineOfferCopy", "일일 광산 티켓\n6회 + 젬 500", Anchors{{0.5, 0.14}, {0.75, 0.82}},
+            {29, Ink, 0, TextAlign::Left})
       .SetAutoSize(20, 29);
   Button& price = offer.SkinButton("MinePreviewOffer", "ButtonGreen", Anchors{{0.76, 0.26}, {0.96, 0.75}}, "$5.99",
                                    {33, Cream, 3}, [this] { Ui().Offers().RequestLocalPurchase(Product); });

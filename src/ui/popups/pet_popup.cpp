@@ -44,7 +44,8 @@ void PetPopup::Refresh() {
 }
 
 void PetPopup::BuildStatusCard(const PanelBuilder& frame) {
-  const PanelBuilder card = frame.Inside(frame.Panel("PetStatusCard", "CardCream", Box{74, 260, 808, 226}, StatusCardColor));
+  const PanelBuilder card =
+      frame.Inside(frame.Panel("PetStatusCard", "CardCream", Box{74, 260, 808, 226}, StatusCardColor));
   card.Inside(card.Backing("PetPortraitBed", "CardCyan", IconBedSpot, IconBedColor))
       .Icon("Icon", CatSkinPath(0), Anchors{{0.08, 0.12}, {0.92, 0.94}});
   card.Text("PetStatusLabel", "컬렉션 현황", Anchors{{0.32, 0.7}, {0.95, 0.9}}, {26, Muted, 0, TextAlign::Left});
@@ -55,11 +56,12 @@ PetPopup::Slot PetPopup::BuildSlot(const PanelBuilder& frame, int pet) {
   const Box box{66.0 + pet % SlotsPerRow * 168, 534.0 + pet / SlotsPerRow * 156, 152, 146};
   Image& card = frame.Panel(Format("PetSlot_{0}", pet), "CardCream", box);
   const PanelBuilder face = frame.Inside(card);
-  return {.button = Widgets().MakeButton(card, [this, pet] { Game().SelectPet(pet); }, &WidgetFactory::SkinButtonTints),
+  return {.button = Widgets().MakeButton(
+              card, [this, pet] { Game().SelectPet(pet); }, &WidgetFactory::SkinButtonTints),
           .card = card,
-          .picture = face.Icon("Icon", CatSkinPath(pet), Anchors{{0.1, 0.2}, {0.9, 0.96}}),
-          .level = face.Text("Level", "", Anchors{{0.1, 0.08}, {0.9, 0.32}}, {26, Cream, 3}),
-          .selected = face.Line("Selected", "동행", Anchors{{0.44, 0.74}, {1, 0.98}}, {26, Cream, 3}, 19).GetNode(),
+          .picture = face.Icon("Icon", CatSkinPath(pet), Anchors{{0.1, 0.3}, {0.9, 0.96}}),
+          .level = face.Text("Level", "", Anchors{{0.1, 0.1}, {0.9, 0.32}}, {26, Ink}),
+          .selected = face.Line("Selected", "동행", Anchors{{0.42, 0.86}, {1.04, 1.1}}, {26, Cream, 4}, 19).GetNode(),
           .lock = face.Icon("Lock", IconPath("Lock"), Anchors{{0.6, 0.6}, {0.96, 0.96}}).GetNode()};
 }
 
@@ -79,8 +81,8 @@ void PetPopup::RefreshStatus() const {
   const PlayerProgress& progress = Progress();
   const int companion = progress.SelectedPetId;
   const std::string equipped = OwnsPet(progress, companion)
-                                   ? Format("장착 펫  #{0} · Lv.{1} · 조각 {2}", companion + 1, LevelOf(progress, companion),
-                                            Game().CurrentPetShards())
+                                   ? Format("장착 펫  #{0} · Lv.{1} · 조각 {2}", companion + 1,
+                                            LevelOf(progress, companion), Game().CurrentPetShards())
                                    : "장착 펫  없음";
   const auto owned = std::bitset<PetCount>(progress.PetOwnedMask).count();
   SetText(_petStatus, Format("보유 펫  {0}/{1}\n{2}", owned, PetCount, equipped));

@@ -73,7 +73,7 @@ void ShopPopup::BuildHeader(const PanelBuilder& page, Image& content) {
   page.Put(w.CreateDesignerDivider("ShopHeaderDivider", content), Box{300, 294, 480, 21});
 
   Image& purse = CreatePlate("ShopCurrency", content, w.DesignerSprite(&Skin::CurrencyBackplate), "PillCream");
-  page.Put(purse, Box{842, 245, 198, 63});
+  page.Put(purse, Box{812, 245, 198, 63});
   page.Inside(purse).DesignerIcon("Icon", &Skin::CurrencyDiamond, IconPath("Gem"), Anchors{{0, -0.02}, {0.33, 1.02}});
   _shopCurrencyStatus =
       w.Stretch(w.CreateDesignerText("ShopCurrencyValue", purse, "", 31, Cream, TextAlign::Right), 60, 0, -12, 0);
@@ -82,7 +82,7 @@ void ShopPopup::BuildHeader(const PanelBuilder& page, Image& content) {
 void ShopPopup::BuildShopProduct(CanvasRect& grid, const Product& product) {
   WidgetFactory& w = Widgets();
   const bool designed = w.HasDesignerPopupSkin();
-  const std::string name = "ShopProduct_" + NameOf(product.id);
+  const std::string name = Format("ShopProduct_{0}", EnumNames(product.id)[static_cast<int>(product.id)]);
   Image& card =
       designed ? w.CreateDesignerPanel(name, grid, PanelMultiplier) : w.CreateSkinImage(name, grid, product.skin);
   w.PlaceFromTop(card, {product.corner.x, product.corner.y, CardSize.x, CardSize.y});
@@ -94,7 +94,8 @@ void ShopPopup::BuildShopProduct(CanvasRect& grid, const Product& product) {
   if (const auto picture = designed ? w.DesignerSprite(product.designerIcon) : nullptr) {
     face.Put(w.CreateDesignerIcon("Icon", card, picture), Box{45, 47, 66, 66});
   } else {
-    face.Icon("Icon", product.feature.empty() ? IconPath("Gem") : FeatureIconPath(product.feature), Box{36, 38, 84, 84});
+    face.Icon("Icon", product.feature.empty() ? IconPath("Gem") : FeatureIconPath(product.feature),
+              Box{36, 38, 84, 84});
   }
   w.ConstrainSingleLine(
       face.DesignerText("ProductTitle", product.title, Box{140, 27, 300, 48}, {30, Cream, 0, TextAlign::Left}), 20);

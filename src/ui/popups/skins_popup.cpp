@@ -43,12 +43,13 @@ void SkinsPopup::Refresh() {
 }
 
 void SkinsPopup::BuildHeader(const PanelBuilder& sheet) {
-  Image& header = sheet.Plain("SkinsHeader", Box{7, 7, 1066, 196}, Color::Hex(0xF7D9A4));
+  Image& header = sheet.Panel("SkinsHeader", "PanelPale", Box{0, 0, 1080, 212}, Color::Hex(0xF7D9A4));
   Widgets().AddPanelPattern(header, {0.48f, 0.27f, 0.08f, 0.06f});
-  _referenceSkinStats = Widgets().BuildReferenceStats(header, {"공격력", "공격속도", "돈 획득량"},
-                                                      {IconPath("AttackStat"), IconPath("SpeedStat"), IconPath("Income")});
-  sheet.Inside(header).Text("SkinTip", "Tip. 스킨을 장착하지 않아도 효과가 적용됩니다", Box{130, 130, 806, 55}, {28, Cream, 3});
-  sheet.Plain("SkinsDivider", Box{6, 197, 1068, 8}, Ink);
+  _referenceSkinStats = Widgets().BuildReferenceStats(
+      header, {"공격력", "공격속도", "돈 획득량"}, {IconPath("AttackStat"), IconPath("SpeedStat"), IconPath("Income")});
+  sheet.Inside(header).Text("SkinTip", "Tip. 스킨을 장착하지 않아도 효과가 적용됩니다", Box{130, 130, 806, 55},
+                            {28, Ink});
+  sheet.Plain("SkinsDivider", Box{24, 204, 1032, 8}, Ink);
 }
 
 void SkinsPopup::BuildGrid(const PanelBuilder& sheet) {
@@ -79,7 +80,8 @@ void SkinsPopup::BuildCard(int index, const Wardrobe& wardrobe) {
   const bool unlocked = index < wardrobe.unlocked;
   Image& card = w.CreateSkinImage(Format("Skin_{0:00}", index), _skinGrid, unlocked ? "CardCream" : "CardGray");
   card.SetColor(unlocked ? UnlockedCardColor : LockedCardColor);
-  Button& button = w.MakeButton(card, [this, index] { HandleReferenceSkinCard(index); }, &WidgetFactory::SkinButtonTints);
+  Button& button = w.MakeButton(
+      card, [this, index] { HandleReferenceSkinCard(index); }, &WidgetFactory::SkinButtonTints);
 
   const PanelBuilder face(w, card);
   Image& picture = face.Icon("Icon", CatSkinPath(index % PictureCount), Anchors{{0.06, 0.05}, {0.94, 0.94}});
@@ -97,8 +99,8 @@ void SkinsPopup::BuildCard(int index, const Wardrobe& wardrobe) {
 }
 
 void SkinsPopup::BuildPrice(const PanelBuilder& card) {
-  const PanelBuilder pill =
-      card.Inside(card.Backing("SkinUnlockCost", "PillFlat", Anchors{{0.13, 0.09}, {0.87, 0.31}}, Color::Hex(0x55381E)));
+  const PanelBuilder pill = card.Inside(
+      card.Backing("SkinUnlockCost", "PillFlat", Anchors{{0.13, 0.09}, {0.87, 0.31}}, Color::Hex(0x55381E)));
   pill.Icon("Icon", IconPath("Gem"), Anchors{{0.03, -0.12}, {0.31, 1.12}});
   _skinUnlockText = pill.Line("Cost", "", Anchors{{0.3, 0}, {0.9, 1}}, {30, Cream, 3, TextAlign::Right}, 20);
 }

@@ -15,10 +15,10 @@ struct CheckStroke {
 };
 
 constexpr CheckStroke CheckStrokes[] = {
-    {"CheckBackShort", {22, 30}, {44, 13}, 40, Ink},
-    {"CheckBackLong", {48, 39}, {68, 13}, -42, Ink},
-    {"CheckShort", {22, 30}, {34, 8}, 40, Green},
-    {"CheckLong", {48, 39}, {58, 8}, -42, Green},
+    {"CheckBackShort", {16, 22}, {38, 19}, -45, Ink},
+    {"CheckBackLong", {37, 30}, {60, 19}, 45, Ink},
+    {"CheckShort", {16, 22}, {30, 11}, -45, Green},
+    {"CheckLong", {37, 30}, {52, 11}, 45, Green},
 };
 
 }  // namespace
@@ -29,7 +29,7 @@ std::array<Handle<TextLabel>, 3> WidgetFactory::BuildReferenceStats(NodeRef pare
   std::array<Handle<TextLabel>, 3> values;
   for (int i = 0; i < std::ssize(values); ++i) {
     const double x = 62 + 330 * i;
-    PlaceFromTop(CreateText(Format("StatLabel_{0}", i), parent, labels[i], 21, Ink), {x, 17, 280, 34});
+    PlaceFromTop(CreateText(Format("StatLabel_{0}", i), parent, labels[i], 26, Ink), {x, 19, 280, 34});
 
     Image& pill = PlaceFromTop(CreateSkinImage(Format("StatPill_{0}", i), parent, "PillCream"), {x, 54, 280, 66});
     SetInitialColor(pill, StatPillColor);

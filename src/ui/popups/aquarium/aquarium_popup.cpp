@@ -13,12 +13,14 @@ void AquariumPopup::Build(Image& content) {
   Image& panel = page.Panel("AquariumSheet", "PanelFlatPeach", WholeParent, Color::Hex(0xF7D9A7));
   WidgetFactory::PlaceFromBottom(panel, {10, 0, 1060, 1665});
   Widgets().AddPanelPattern(panel, {0.42f, 0.25f, 0.08f, 0.06f});
-  _referenceAquariumStats = Widgets().BuildReferenceStats(panel, {"공격력", "크리티컬 확률", "크리티컬 공격력"},
-                                                          {IconPath("AttackStat"), IconPath("Rebirth"), IconPath("Attack")});
+  _referenceAquariumStats =
+      Widgets().BuildReferenceStats(panel, {"공격력", "크리티컬 확률", "크리티컬 공격력"},
+                                    {IconPath("AttackStat"), IconPath("Rebirth"), IconPath("Attack")});
 
   const PanelBuilder sheet = page.Inside(panel);
   BuildTank(sheet);
-  sheet.Line("FishTip", "Tip. 같은 모양의 생선 위에서 손을 놓으면 합쳐집니다", Box{40, 1302, 780, 66}, {28, Ink, 0, TextAlign::Left}, 22);
+  sheet.Line("FishTip", "Tip. 같은 모양의 생선 위에서 손을 놓으면 합쳐집니다", Box{40, 1302, 780, 66},
+             {28, Ink, 0, TextAlign::Left}, 22);
   sheet.SkinButton("FishInfo", "ButtonCream", Box{836, 1299, 174, 74}, "정보", {28, Ink},
                    [this] { Ui().ShowToast("생선은 보유만 해도 컬렉션 효과가 누적됩니다.", Cyan); });
   BuildDrawCards(sheet);
@@ -58,7 +60,8 @@ void AquariumPopup::BuildTank(const PanelBuilder& sheet) {
   Image& backdrop = water.Icon("AquariumBackdrop", FeaturePath("AquariumBackdropSquare"), WholeParent);
   backdrop.GetNode().Add<AspectFitter>().Configure(AspectFit::Envelop, 1);
   _tank.SetLayer(w.Stretch(w.CreateRect("FishLayer", viewport)));
-  _aquariumCountText = water.Text("AquariumCount", "", Anchors{{0.77, 0.91}, {0.96, 0.99}}, {36, Cream, 4, TextAlign::Right});
+  _aquariumCountText =
+      water.Text("AquariumCount", "", Anchors{{0.77, 0.91}, {0.96, 0.99}}, {36, Cream, 4, TextAlign::Right});
 }
 
 void AquariumPopup::BuildDrawCards(const PanelBuilder& sheet) {
@@ -70,7 +73,8 @@ void AquariumPopup::BuildDrawCards(const PanelBuilder& sheet) {
 
   _gemDraw = BuildFishDrawCard(sheet, "PremiumFishDraw", "CardPurple", "고급 생선 뽑기", IconPath("Gem"), 570,
                                [this] { Game().DrawFish(false); });
-  sheet.Inside(_gemDraw.button).Backing("PremiumHotStrip", "PillFlat", Anchors{{0.06, 0.03}, {0.94, 0.1}}, Color::Hex(0xF04BCB));
+  sheet.Inside(_gemDraw.button)
+      .Backing("PremiumHotStrip", "PillFlat", Anchors{{0.06, 0.03}, {0.94, 0.1}}, Color::Hex(0xF04BCB));
 }
 
 AquariumPopup::DrawCard AquariumPopup::BuildFishDrawCard(const PanelBuilder& sheet, std::string_view name,

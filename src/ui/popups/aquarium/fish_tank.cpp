@@ -46,7 +46,8 @@ void FishTank::Refresh() {
   Widgets().ClearChildren(_aquariumFishLayer);
   for (int index = 0; const FishSave& fish : _renderedFish) {
     CanvasRect& slot = BuildFish(fish, index++);
-    if (const auto kept = positions.find(fish.InstanceId); kept != positions.end()) slot.SetAnchoredPosition(kept->second);
+    if (const auto kept = positions.find(fish.InstanceId); kept != positions.end())
+      slot.SetAnchoredPosition(kept->second);
     if (fish.InstanceId == _fishDrawPopInstanceId && Time::UnscaledNow() < _fishDrawPopUntil) {
       RuntimeScalePop::Play(&slot.GetNode());
     }
@@ -76,7 +77,8 @@ bool FishTank::HandleFishDrop(int sourceInstanceId, int targetInstanceId) {
 
 std::map<int, Vec2> FishTank::CaptureFishSwimPositions() const {
   std::map<int, Vec2> positions;
-  for (const auto* fish : _aquariumFishLayer->GetNode().GetAllInChildren<RuntimeAquariumFishMotion>(Search::IncludeInactive)) {
+  for (const auto* fish :
+       _aquariumFishLayer->GetNode().GetAllInChildren<RuntimeAquariumFishMotion>(Search::IncludeInactive)) {
     positions[fish->InstanceId()] = fish->GetRect().AnchoredPosition();
   }
   return positions;
@@ -84,7 +86,8 @@ std::map<int, Vec2> FishTank::CaptureFishSwimPositions() const {
 
 CanvasRect& FishTank::BuildFish(const FishSave& fish, int index) {
   WidgetFactory& w = Widgets();
-  Image& slot = w.PlaceFromTop(w.CreateImage(SlotName(fish.InstanceId), _aquariumFishLayer, Color::Clear), StartingBox(index));
+  Image& slot =
+      w.PlaceFromTop(w.CreateImage(SlotName(fish.InstanceId), _aquariumFishLayer, Color::Clear), StartingBox(index));
   Image& picture = w.AddIcon(slot, FishPath(fish.Species), {0.04, 0.08}, {0.96, 0.96});
 
   Node& node = slot.GetNode();

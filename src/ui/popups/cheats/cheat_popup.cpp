@@ -31,8 +31,10 @@ constexpr Cheat Upgrades{"CheatUpgrades", [](Session& game) { return game.CheatB
 constexpr Cheat BossTickets{"CheatBossTickets", [](Session& game) { return game.CheatMaxBossTickets(); }};
 constexpr Cheat AllSkins{"CheatAllSkins", [](Session& game) { return game.CheatUnlockAllSkins(); }};
 constexpr Cheat KillAll{"CheatKillAll", [](Session& game) { return game.CheatKillAllEnemies(); }};
-constexpr Cheat AttackBuff{"CheatInfiniteAttackBuff", [](Session& game) { return game.CheatEnableInfiniteAttackBuff(); }};
-constexpr Cheat IncomeBuff{"CheatInfiniteIncomeBuff", [](Session& game) { return game.CheatEnableInfiniteIncomeBuff(); }};
+constexpr Cheat AttackBuff{"CheatInfiniteAttackBuff",
+                           [](Session& game) { return game.CheatEnableInfiniteAttackBuff(); }};
+constexpr Cheat IncomeBuff{"CheatInfiniteIncomeBuff",
+                           [](Session& game) { return game.CheatEnableInfiniteIncomeBuff(); }};
 
 constexpr Cheat AuthoredCheats[] = {KillAll,  CoinsSmall, CoinsLarge, GemsSmall,   GemsLarge, RebirthPoints,
                                     SeasonXp, PetShards,  Upgrades,   BossTickets, AllSkins};
@@ -90,7 +92,8 @@ void CheatPopup::Build(Image& content) {
   BuildHeader(frame);
   BuildActions(frame);
   BuildCheatStageJump(frame);
-  frame.Line("CheatFooter", "Editor: SPACE로 열기/닫기 · 모든 변경은 즉시 저장됩니다", Box{80, 1350, 810, 42}, {26, Muted}, 17);
+  frame.Line("CheatFooter", "Editor: SPACE로 열기/닫기 · 모든 변경은 즉시 저장됩니다", Box{80, 1350, 810, 42},
+             {26, Muted}, 17);
   page.CloseButton(Box{944, 190, 102, 102});
   Finish(content);
 }
@@ -121,8 +124,9 @@ void CheatPopup::BuildActions(const PanelBuilder& frame) {
   frame.Text("CheatResourceTitle", "재화 · 성장 치트", Box{52, 300, 500, 44}, {29, Cream, 0, TextAlign::Left});
   for (int place = 0; const CheatButton& entry : BuiltCheats) {
     const Box box{45.0 + 302 * (place % ButtonsPerRow), 352.0 + 162 * (place / ButtonsPerRow), 270, 140};
-    Button& button = frame.SkinButton(entry.cheat.name, entry.skin, box, entry.label, {30, Ink},
-                                      [this, &entry] { entry.cheat.run(Game()); }, ButtonShade);
+    Button& button = frame.SkinButton(
+        entry.cheat.name, entry.skin, box, entry.label, {30, Ink}, [this, &entry] { entry.cheat.run(Game()); },
+        ButtonShade);
     frame.Inside(button).Icon("Icon", IconPath(entry.icon), Anchors{{0.05, 0.24}, {0.26, 0.86}});
     Widgets().ConstrainSingleLine(frame.Put(*FindLabel(button), Anchors{{0.27, 0.14}, {0.96, 0.94}}), 23);
     ++place;
@@ -133,14 +137,16 @@ void CheatPopup::BuildCheatStageJump(const PanelBuilder& frame) {
   const int rounds = SoftLaunchContent::RoundsPerStage();
   const PanelBuilder card = frame.Inside(frame.Panel("CheatStageCard", "CardCyan", Box{45, 1040, 874, 284}, CardColor));
   card.Text("CheatStageTitle", "스테이지 · 라운드 점프", Box{34, 24, 510, 48}, {31, Ink, 0, TextAlign::Left});
-  card.Text("CheatStageHint", Format("스테이지 1~{0} · 라운드 1~{1}", Cheats::CheatMaximumStage, rounds), Box{34, 74, 510, 40},
-            {26, Muted, 0, TextAlign::Left});
-  card.SkinButton("CheatResetAccount", "ButtonCoral", Box{586, 24, 254, 88}, "계정 초기화", {30, Ink},
-                  [this] { Ui().ShowPopup(PopupId::CheatReset); }, ButtonShade);
+  card.Text("CheatStageHint", Format("스테이지 1~{0} · 라운드 1~{1}", Cheats::CheatMaximumStage, rounds),
+            Box{34, 74, 510, 40}, {26, Muted, 0, TextAlign::Left});
+  card.SkinButton(
+      "CheatResetAccount", "ButtonCoral", Box{586, 24, 254, 88}, "계정 초기화", {30, Ink},
+      [this] { Ui().ShowPopup(PopupId::CheatReset); }, ButtonShade);
   _cheatStageInput = CreateCheatProgressInput(card, "CheatStageInput", "스테이지", 34, Cheats::CheatMaximumStage);
   _cheatRoundInput = CreateCheatProgressInput(card, "CheatRoundInput", "라운드", 303, rounds);
-  card.SkinButton("CheatJumpStage", "ButtonGreen", Box{586, 132, 254, 104}, "이동", {31, Cream},
-                  [this] { TryCheatStageJump(); }, ButtonShade);
+  card.SkinButton(
+      "CheatJumpStage", "ButtonGreen", Box{586, 132, 254, 104}, "이동", {31, Cream}, [this] { TryCheatStageJump(); },
+      ButtonShade);
 }
 
 TextField& CheatPopup::CreateCheatProgressInput(const PanelBuilder& card, std::string_view name,

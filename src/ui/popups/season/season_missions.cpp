@@ -44,12 +44,14 @@ Duration UntilLocalMidnight() {
 void SeasonMissions::Build(const PanelBuilder& page) {
   WidgetFactory& w = Widgets();
   page.Text("MissionTitle", "일일 미션", Box{350, 1034, 380, 58}, {44, Cream, 4});
-  _seasonMissionTimerText = page.Text("SeasonMissionTimer", "", Box{800, 1044, 240, 44}, {30, Ink, 0, TextAlign::Right});
+  _seasonMissionTimerText =
+      page.Text("SeasonMissionTimer", "", Box{800, 1044, 240, 44}, {30, Ink, 0, TextAlign::Right});
 
   Image& frame = w.Stretch(page.Plain("SeasonMissionFrame", WholeParent, Color::Hex(0x583F21)), 32, 0, -32, -1103);
   w.Stretch(w.CreateImage("SeasonMissionBed", frame, Color::Hex(0xC49BB9)), 9, 0, -9, -9);
 
-  ScrollView& scroll = w.Stretch(page.Scroller("SeasonMissionViewport", WholeParent, ScrollAxis::Vertical), 45, 0, -45, -1120);
+  ScrollView& scroll =
+      w.Stretch(page.Scroller("SeasonMissionViewport", WholeParent, ScrollAxis::Vertical), 45, 0, -45, -1120);
   _seasonMissionList = page.Put(w.CreateRect("SeasonMissionList", scroll), Box{0, 0, 990, 1664});
   scroll.SetContent(_seasonMissionList.Get());
 }
@@ -65,7 +67,9 @@ void SeasonMissions::Refresh() {
   for (int place = 0; const Card& card : _cards) Widgets().PlaceFromTop(*card.rect, PlaceInList(place++));
 }
 
-void SeasonMissions::UpdateSeasonMissionTimer() const { SetText(_seasonMissionTimerText, ClockText(UntilLocalMidnight())); }
+void SeasonMissions::UpdateSeasonMissionTimer() const {
+  SetText(_seasonMissionTimerText, ClockText(UntilLocalMidnight()));
+}
 
 SeasonMissions::Card SeasonMissions::BuildCard(int mission) {
   const MissionLook& look = Looks[mission];
@@ -74,21 +78,23 @@ SeasonMissions::Card SeasonMissions::BuildCard(int mission) {
                             Color::Hex(look.starred ? 0xECB2E4 : 0xFBF4E2));
   const PanelBuilder card = list.Inside(panel);
 
-  const PanelBuilder reward = card.Inside(card.Panel("RewardBed", "CardGray", Anchors{{0.02, 0.14}, {0.17, 0.9}}, Color::Hex(0xDAD4C4)));
+  const PanelBuilder reward =
+      card.Inside(card.Panel("RewardBed", "CardGray", Anchors{{0.02, 0.14}, {0.17, 0.9}}, Color::Hex(0xDAD4C4)));
   reward.Icon("Icon", FeatureIconPath("Season"), Anchors{{0.08, 0.24}, {0.92, 0.94}});
   reward.Text("RewardAmount", look.reward, Anchors{{0.04, 0.08}, {0.96, 0.42}}, {30, Cream, 3});
   if (look.starred) card.Icon("Icon", StarPath, Box{-12, -20, 70, 70});
 
-  card.Line("Name", look.errand.name, Anchors{{0.19, 0.62}, {0.68, 0.92}}, {34, Cream, 4, TextAlign::Left}, 26);
+  card.Line("Name", look.errand.name, Anchors{{0.19, 0.62}, {0.68, 0.92}}, {36, Ink, 0, TextAlign::Left}, 26);
   card.Line("Condition", Format(look.errand.condition, CindervaleGame::GetMissionGoal(mission)),
             Anchors{{0.19, 0.4}, {0.68, 0.64}}, {27, Ink, 0, TextAlign::Left}, 19);
   Image& bar = card.Panel("Progress", "PillCream", Anchors{{0.19, 0.17}, {0.49, 0.38}});
-  return {.mission = mission,
-          .rect = panel.GetRect(),
-          .progressFill = Widgets().CreateRoundedProgressFill("Fill", bar, Color::Hex(0xF47DE3), 8, 8, -8, -8),
-          .progressText = card.Text("ProgressText", "", Anchors{{0.49, 0.15}, {0.65, 0.4}}, {28, Cream, 3, TextAlign::Right}),
-          .claimButton = card.SkinButton("Claim", "ButtonPink", Anchors{{0.68, 0.2}, {0.97, 0.84}}, "보상받기", {34, Cream, 3},
-                                         [this, mission] { Game().ClaimMission(mission); })};
+  return {
+      .mission = mission,
+      .rect = panel.GetRect(),
+      .progressFill = Widgets().CreateRoundedProgressFill("Fill", bar, Color::Hex(0xF47DE3), 8, 8, -8, -8),
+      .progressText = card.Text("ProgressText", "", Anchors{{0.49, 0.15}, {0.65, 0.4}}, {30, Ink, 0, TextAlign::Right}),
+      .claimButton = card.SkinButton("Claim", "ButtonPink", Anchors{{0.68, 0.2}, {0.97, 0.84}}, "보상받기",
+                                     {34, Cream, 3}, [this, mission] { Game().ClaimMission(mission); })};
 }
 
 void SeasonMissions::RefreshCard(Card& card) const {

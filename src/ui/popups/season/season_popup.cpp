@@ -16,10 +16,11 @@ constexpr double StripeHeights[] = {158, 134, 148};
 
 void BuildAwning(const PanelBuilder& page) {
   page.Plain("SeasonSafeTop", Box{0, 0, 1080, 102}, Color::Hex(0x661571)).SetHitTarget(false);
-  const PanelBuilder awning = page.Inside(page.Plain("SeasonAwning", Box{10, 101, 1060, 162}, Color::Hex(0xB89DC0)));
+  const PanelBuilder awning = page.Inside(page.Plain("SeasonAwning", Box{10, 101, 1060, 153}, Color::Hex(0xB89DC0)));
   for (int i = 0; i < StripeCount; ++i) {
-    const Box box{i * 119.0, 0, 120, StripeHeights[i % std::size(StripeHeights)]};
-    awning.Plain(Format("SeasonAwningStripe_{0}", i), box, Color::Hex(i % 2 == 0 ? 0xD443E6 : 0xF4F4F4)).SetHitTarget(false);
+    const Box box{i * 117.5, 0, 120, StripeHeights[i % std::size(StripeHeights)]};
+    awning.Plain(Format("SeasonAwningStripe_{0}", i), box, Color::Hex(i % 2 == 0 ? 0xD443E6 : 0xF4F4F4))
+        .SetHitTarget(false);
   }
   awning.Plain("SeasonAwningShade", Box{0, 132, 1060, 13}, Color::Hex(0x921FA2)).SetHitTarget(false);
   awning.Plain("SeasonAwningLip", Box{0, 145, 1060, 8}, Color::Hex(0x50261A)).SetHitTarget(false);
@@ -54,8 +55,10 @@ void SeasonPopup::Refresh() {
 void SeasonPopup::BuildHeader(const PanelBuilder& page) {
   const PanelBuilder purse = page.Inside(page.Panel("SeasonCurrency", "PillCream", Box{443, 116, 194, 74}));
   purse.Icon("Icon", IconPath("Gem"), Anchors{{0.04, 0.04}, {0.34, 0.96}});
-  _seasonGemText = purse.Line("SeasonGemValue", "", Anchors{{0.34, 0.04}, {0.9, 0.96}}, {34, Ink, 0, TextAlign::Right}, 22);
-  page.Text("SeasonTitle", "시즌 패스", Box{320, 220, 440, 64}, {43, Cream, 5});
+  _seasonGemText =
+      purse.Line("SeasonGemValue", "", Anchors{{0.34, 0.04}, {0.9, 0.96}}, {34, Ink, 0, TextAlign::Right}, 22);
+  page.Backing("SeasonTitlePlaque", "PillCream", Box{340, 204, 400, 82}, Color::Hex(0x921FA2));
+  page.Text("SeasonTitle", "시즌 패스", Box{320, 212, 440, 64}, {46, Cream, 5});
   _seasonEndText = page.Text("SeasonEnd", "", Box{230, 286, 620, 44}, {30, Ink});
 }
 

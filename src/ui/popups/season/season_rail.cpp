@@ -15,7 +15,7 @@ constexpr double CardWidth = 210;
 constexpr Box Window{0, 379, 1080, 533};
 constexpr double RowWidth = TierCount * TierPitch;
 
-constexpr Color ClaimedColor = Color::Hex(0x8FB5AA);
+constexpr Color ClaimedColor = Color::Hex(0xC4E6DA);
 
 constexpr bool IsWeaponTier(int tier) { return tier == 2 || tier == 7; }
 
