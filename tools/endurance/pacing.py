@@ -71,7 +71,7 @@ def opening(career):
     ]
     for name, seconds, earliest, latest in spans:
         yield name, clock(seconds), earliest * MINUTE <= seconds <= latest * MINUTE
-    yield "time in the challenge", f"{career.challenge_share:.0%}", career.challenge_share < 0.25
+    yield "time in the challenge", f"{career.challenge_share:.0%}", career.challenge_share < 1 / 3
 
 
 def long_run(career):
