@@ -52,7 +52,7 @@ void StatusHud::BuildBars(CanvasRect& hud) {
   Image& timeTrack = widgets.IgnoreHits(widgets.CreateSkinImage("TimeTrack", track, "PillFlat"));
   widgets.SetInitialColor(timeTrack, Ink);
   widgets.Pin(timeTrack, {0, 0}, {1, 0}, {14, 5}, {-14, 12});
-  _timeFill = widgets.CreateRoundedProgressFill("TimeFill", timeTrack, TimeColor, 2, 2, -2, -2);
+  _timeFill = widgets.CreateRoundedProgressFill("TimeFill", timeTrack, TimeColor, 2, 0, -2, 0);
 }
 
 void StatusHud::BuildReadouts(CanvasRect& hud) {

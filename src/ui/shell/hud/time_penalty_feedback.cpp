@@ -126,7 +126,8 @@ void TimePenaltyFeedback::BuildTimePenaltyFeedback(CanvasRect& bounds) {
   widgets.AddTextOutline(label, Ink, 3);
   label.SetWrap(false);
   label.SetOverflow(TextOverflow::Overflow);
-  _timePenaltyLabel = widgets.Place(label, {0.7, 0}, {0.5, 1}, {0, -12}, {220, 50});
+  // Low enough to clear the round rail, which would be drawn over it.
+  _timePenaltyLabel = widgets.Place(label, {0.7, 0}, {0.5, 1}, {0, -92}, {220, 50});
   CaptureTimePenaltyPresentation();
 }
 
