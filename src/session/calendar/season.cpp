@@ -12,7 +12,6 @@ namespace cindervale::session {
 namespace {
 
 constexpr Duration SeasonLength = Duration::FromDays(28);
-constexpr int XpPerLevel = 100;
 constexpr std::string_view SeasonIdPrefix = "season_";
 
 Instant SeasonEpochUtc() { return *Instant::FromCivil({.Year = 2026, .Month = 7, .Day = 30}); }
@@ -57,10 +56,10 @@ bool HasSeasonVipPass(const PlayerProgress& progress, Instant now) {
   return progress.SeasonVipPurchased && progress.SeasonVipSeasonId == SeasonInPlay(progress, now);
 }
 
-int SeasonLevel(const PlayerProgress& progress) { return progress.SeasonXp / XpPerLevel + 1; }
+int SeasonLevel(const PlayerProgress& progress) { return progress.SeasonXp / SeasonXpPerLevel + 1; }
 
 float SeasonLevelProgress(const PlayerProgress& progress) {
-  return static_cast<float>(progress.SeasonXp % XpPerLevel) / XpPerLevel;
+  return static_cast<float>(progress.SeasonXp % SeasonXpPerLevel) / SeasonXpPerLevel;
 }
 
 void RecordExpansionKill(PlayerProgress& progress) {

@@ -9,6 +9,8 @@
 // Seasons of 28 days, counted in UTC. Every time before the first belongs to it.
 namespace cindervale::session {
 
+inline constexpr int SeasonXpPerLevel = 100;
+
 /// The season experience that each deed earns.
 struct SeasonXpFor {
   static constexpr int Kill = 1;

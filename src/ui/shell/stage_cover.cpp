@@ -159,8 +159,9 @@ void StageCover::FinishStageTransitionVisual() const {
     _stageTransitionGroup->SetInteractable(false);
     _stageTransitionGroup->SetBlocksHits(false);
   }
-  if (_stageTransitionLoadingText)
+  if (_stageTransitionLoadingText) {
     _stageTransitionLoadingText->SetText(Lan::Get(StageTransitionLoadingLocalizationKey));
+  }
 }
 
 Routine StageCover::StageTransitionCoverRoutine() {

@@ -139,8 +139,8 @@ void RuntimeAquariumFishMotion::Bounce(const Vec2& push) {
 
 void RuntimeAquariumFishMotion::FaceAlongVelocity() {
   const bool swimsRight = _velocity.x > 0;
-  if (_facingLockTimeRemaining > 0 || swimsRight == _facingRight || std::abs(_velocity.x) < _speed * FacingThreshold)
-    return;
+  const bool swimsSideways = std::abs(_velocity.x) >= _speed * FacingThreshold;
+  if (_facingLockTimeRemaining > 0 || swimsRight == _facingRight || !swimsSideways) return;
   _facingRight = swimsRight;
   _facingLockTimeRemaining = FacingLockDuration;
   ApplyFacing();

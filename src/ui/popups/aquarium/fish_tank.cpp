@@ -46,8 +46,8 @@ void FishTank::Refresh() {
   Widgets().ClearChildren(_aquariumFishLayer);
   for (int index = 0; const FishSave& fish : _renderedFish) {
     CanvasRect& slot = BuildFish(fish, index++);
-    if (const auto kept = positions.find(fish.InstanceId); kept != positions.end())
-      slot.SetAnchoredPosition(kept->second);
+    const auto kept = positions.find(fish.InstanceId);
+    if (kept != positions.end()) slot.SetAnchoredPosition(kept->second);
     if (fish.InstanceId == _fishDrawPopInstanceId && Time::UnscaledNow() < _fishDrawPopUntil) {
       RuntimeScalePop::Play(&slot.GetNode());
     }

@@ -2,6 +2,7 @@
 
 #include "content/player_progress.h"
 #include "content/soft_launch_content.h"
+#include "session/calendar/season.h"
 #include "session/cindervale_game.h"
 #include "ui/popups/panel_builder.h"
 #include "ui/shell/document_fidelity_ui.h"
@@ -10,7 +11,6 @@
 namespace cindervale::ui {
 namespace {
 
-constexpr int XpPerLevel = 100;
 constexpr int StripeCount = 9;
 constexpr double StripeHeights[] = {158, 134, 148};
 
@@ -45,7 +45,7 @@ void SeasonPopup::Build(Image& content) {
 void SeasonPopup::Refresh() {
   SetText(_seasonLevelText, Format("Lv.{0}", Game().SeasonLevel()));
   SetRoundedProgress(_seasonXpFill, Game().SeasonLevelProgress());
-  SetText(_seasonXpText, Format("{0}/{1}", Progress().SeasonXp % XpPerLevel, XpPerLevel));
+  SetText(_seasonXpText, Format("{0}/{1}", Progress().SeasonXp % SeasonXpPerLevel, SeasonXpPerLevel));
   SetText(_seasonGemText, SoftLaunchContent::FormatNumber(Progress().Gems));
   SetText(_seasonEndText, Format("Next Season : {0:yyyy-MM-dd}", CindervaleGame::CurrentSeasonEndUtc()));
   _rail.Refresh();

@@ -35,8 +35,8 @@ void EarlyTutorialGuides::RefreshEarlyTutorialGuides() const {
   const bool guiding = !progress.HasCompletedEarlyTutorial && Game().Mode() == RunMode::Main &&
                        progress.HasClearedFirstChallenge && !(_weapons && _weapons->IsWeaponDetailsOpen());
   Show(_weaponsLobbyTutorialHand, guiding && !Ui().IsBlockingPopupOpen());
-  if (_weapons)
-    RefreshWeaponHands(guiding && Ui().ActivePopup() == PopupId::Weapons && !_weapons->IsWeaponCatalogOpen());
+  if (!_weapons) return;
+  RefreshWeaponHands(guiding && Ui().ActivePopup() == PopupId::Weapons && !_weapons->IsWeaponCatalogOpen());
 }
 
 bool EarlyTutorialGuides::WantsFirstAttackUpgrade() const {
@@ -65,8 +65,8 @@ CanvasRect* EarlyTutorialGuides::FindTutorialWeaponSource(int instanceId) const 
   if (instanceId < 0) return nullptr;
 
   const PlayerProgress& progress = Progress();
-  if (const int cell = progress.WeaponBagCell(instanceId); cell >= 0)
-    return _weapons->FindTutorialBagCard(cell, instanceId);
+  const int cell = progress.WeaponBagCell(instanceId);
+  if (cell >= 0) return _weapons->FindTutorialBagCard(cell, instanceId);
   for (int slot = 0; slot < PlayerProgress::EquipSlotCount; ++slot) {
     if (progress.EquippedWeaponIds[slot] == instanceId) return _weapons->FindTutorialEquipSlot(slot);
   }
