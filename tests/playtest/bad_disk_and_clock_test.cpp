@@ -41,11 +41,11 @@ class BadDiskAndClockTest : public BothFormsTest {
     const auto shown = [&] {
       return std::ranges::count(playtest::VisibleTexts(), text, &playtest::VisibleText::text) > 0;
     };
-    WaitUntil(shown, 120);
+    RunUntil(shown, 120);
   }
 
   void WaitForAKill() {
-    WaitUntil([coins = Progress().Coins] { return Progress().Coins > coins; });
+    RunUntil([coins = Progress().Coins] { return Progress().Coins > coins; });
   }
 
   void SurviveWithout(std::initializer_list<FileOperation> operations) {
@@ -71,7 +71,7 @@ class BadDiskAndClockTest : public BothFormsTest {
 
     disk.Heal();
     const auto earned = Progress().Coins;
-    WaitUntil([&] { return Saved().Coins >= earned; }, 5.1);
+    RunUntil([&] { return Saved().Coins >= earned; }, 5.1);
     EXPECT_THAT(dataFolder.FileNames(), Not(Contains(HasSubstr("user-data.json."))));
     EXPECT_THAT(log.TakeErrors(), Each(AnyOf(HasSubstr("저장 실패"), HasSubstr("could not be saved"))));
   }

@@ -31,12 +31,12 @@ class FirstSessionTest : public BothFormsTest {
 
   /// Between rounds the session refuses to leave, and the stage cover takes every touch.
   void TapInBattle(std::string_view path) {
-    WaitUntil([] { return !Game().IsTransitioning(); });
+    RunUntil([] { return !Game().IsTransitioning(); });
     Tap(path);
   }
 
   void BuyTheFirstUpgrades() {
-    WaitUntil([] { return HandPointsAt("Upgrade_0"); });
+    RunUntil([] { return HandPointsAt("Upgrade_0"); });
     Tap("Upgrade_0");
     EXPECT_FALSE(HandPointsAt("Upgrade_0"));
     UpgradeUntil([] { return SoftLaunchContent::IsLobbyFeatureUnlocked(LobbyFeatureId::Challenge, Progress()); }, 300);
@@ -47,15 +47,15 @@ class FirstSessionTest : public BothFormsTest {
     const int reward = SoftLaunchContent::ChallengeGemReward(Progress().ChallengeLevel);
     TapInBattle("Side_도전");
     TapInBattle("ChallengeStart");
-    WaitUntil([] { return Ui().ActivePopup() == PopupId::ChallengeResult; });
+    RunUntil([] { return Ui().ActivePopup() == PopupId::ChallengeResult; });
     Play("wait 0.4");
     TapInBattle("ChallengeResultRewardedBonus");
-    WaitUntil([] { return Ui().ActivePopup() == PopupId::None; }, 10);
+    RunUntil([] { return Ui().ActivePopup() == PopupId::None; }, 10);
     EXPECT_EQ(Progress().Gems, gems + reward * CindervaleGame::ChallengeRewardedMultiplier());
   }
 
   void DrawAndEquip() {
-    WaitUntil([] { return HandPointsAt("Side_무기"); });
+    RunUntil([] { return HandPointsAt("Side_무기"); });
     TapInBattle("Side_무기");
     EXPECT_TRUE(HandPointsAt("Popup_Weapons/Draw"));
     TapInBattle("Popup_Weapons/Draw");

@@ -36,7 +36,7 @@ class SoundsTest : public BothFormsTest {
   }
 
   bool SoundsOnTap(Sfx effect, std::string_view path) {
-    WaitUntil([] { return !Game().IsTransitioning(); });
+    RunUntil([] { return !Game().IsTransitioning(); });
     speakers.oneShots.clear();
     Tap(path);
     return Heard(effect);
@@ -76,11 +76,11 @@ class SoundsTest : public BothFormsTest {
     EXPECT_FALSE(Heard(Sfx::Denied)) << "the red toast must leave the boss its own sound";
     EXPECT_TRUE(MusicIs(BgmTrack::Boss));
 
-    WaitUntil([] { return Game().IsTransitioning(); }, 120);
+    RunUntil([] { return Game().IsTransitioning(); }, 120);
     EXPECT_TRUE(Heard(Sfx::BossDeath));
     EXPECT_TRUE(SoundsWhen(Sfx::StageClear, [] { return Progress().Stage == 2; }));
     EXPECT_TRUE(MusicIs(BgmTrack::Main));
-    WaitUntil([] { return !Game().IsTransitioning(); });
+    RunUntil([] { return !Game().IsTransitioning(); });
     EXPECT_TRUE(Heard(Sfx::StageReveal));
     Play("wait 1");
     EXPECT_TRUE(Heard(Sfx::FootstepSand));
@@ -118,13 +118,13 @@ class SoundsTest : public BothFormsTest {
   void LoseARound() {
     Arrange([](PlayerProgress& progress) { progress.Stage = 60; });
     EXPECT_TRUE(SoundsWhen(Sfx::PlayerHit, NextOf(Game().TimePenaltyApplied)));
-    WaitUntil([] { return Game().RoundTimeRemaining() < 2; }, 120);
+    RunUntil([] { return Game().RoundTimeRemaining() < 2; }, 120);
     EXPECT_TRUE(Heard(Sfx::EnemyLunge) && Heard(Sfx::CountdownTick));
     EXPECT_TRUE(SoundsWhen(Sfx::Defeat, [] { return Game().IsTransitioning(); }));
   }
 
   void SwitchTheSoundOff() {
-    WaitUntil([] { return !Game().IsTransitioning(); });
+    RunUntil([] { return !Game().IsTransitioning(); });
     Tap("Option");
     EXPECT_TRUE(SoundsOnTap(Sfx::ToggleOff, "Popup_Options/Bgm"));
     Tap("Popup_Options/Sfx");

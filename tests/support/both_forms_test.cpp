@@ -27,13 +27,6 @@ void BothFormsTest::Arrange(const Change& change) {
 
 void BothFormsTest::Tap(std::string_view path) { Play(Format("tap {0}\nwait 0.4", path)); }
 
-void BothFormsTest::WaitUntil(const std::function<bool()>& condition, double mostSeconds, std::source_location caller) {
-  for (auto frames = playtest::Simulation::FramesIn(mostSeconds); !condition(); --frames) {
-    if (frames == 0) throw std::runtime_error(Format("Waited in vain at line {0}.", caller.line()));
-    simulation->Step();
-  }
-}
-
 Node& BothFormsTest::NodeAt(std::string_view path) {
   Node* node = Ui().CanvasNode();
   for (std::string_view rest = path; !rest.empty();) {

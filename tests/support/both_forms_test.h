@@ -1,16 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
-#include "content/player_progress.h"
 #include "engine/core/format.h"
 #include "engine/scene/scene.h"
-#include "session/cindervale_game.h"
-#include "support/playtest_test.h"
-#include "ui/shell/document_fidelity_ui.h"
+#include "support/screen_test.h"
 
 namespace cindervale::test {
 
@@ -18,25 +13,17 @@ enum class ScreenForm { Authored, Built };
 
 /// The whole game, once with the shipped canvas and once with the screen built in code. Write `TEST_P`s, and end the
 /// file with `IN_BOTH_FORMS(Suite)`.
-class BothFormsTest : public PlaytestTest, public ::testing::WithParamInterface<ScreenForm> {
+class BothFormsTest : public ScreenTest, public ::testing::WithParamInterface<ScreenForm> {
  protected:
-  using Change = std::function<void(content::PlayerProgress&)>;
-
   BothFormsTest() { options.launch.switches.builtUi = !IsAuthored(); }
 
   static bool IsAuthored() { return GetParam() == ScreenForm::Authored; }
-  static session::CindervaleGame& Game() { return *engine::Scene::Find<session::CindervaleGame>(); }
-  static ui::DocumentFidelityUI& Ui() { return *engine::Scene::Find<ui::DocumentFidelityUI>(); }
-  static content::PlayerProgress& Progress() { return Game().Progress(); }
 
   /// Has the game go on from a changed record, past the tutorial unless the change says otherwise. Starts the game
   /// first if need be.
   void Arrange(const Change& change);
   /// Taps, and waits for whatever opens to come to rest.
   void Tap(std::string_view path);
-  /// Throws if the condition does not come to hold within that time.
-  void WaitUntil(const std::function<bool()>& condition, double mostSeconds = 60,
-                 std::source_location caller = std::source_location::current());
 
   /// Active or not: names joined by '/', each a descendant of the one before. Throws without one.
   static engine::Node& NodeAt(std::string_view path);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/format.h"
 #include "engine/scene/scene.h"
 
 namespace cindervale::test {
@@ -29,13 +30,13 @@ void ScreenTest::StartAsRegular(const Change& change) {
   });
 }
 
-void ScreenTest::RunUntil(const std::function<bool()>& condition, double mostSeconds) {
+void ScreenTest::RunUntil(const std::function<bool()>& condition, double mostSeconds, std::source_location caller) {
   for (auto frames = playtest::Simulation::FramesIn(mostSeconds); !condition(); simulation->Step()) {
-    if (frames-- <= 0) throw std::runtime_error("The awaited condition never held.");
+    if (frames-- <= 0) throw std::runtime_error(Format("Waited in vain at line {0}.", caller.line()));
   }
 }
 
-ui::DocumentFidelityUI& ScreenTest::Ui() const {
+ui::DocumentFidelityUI& ScreenTest::Ui() {
   return *Handle<ui::DocumentFidelityUI>(Scene::Find<ui::DocumentFidelityUI>());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -22,11 +23,12 @@ class ScreenTest : public PlaytestTest {
   /// As `StartWith`, for a player who is past the tutorial and has today's attendance.
   void StartAsRegular(const Change& change = {});
   /// Runs until the condition holds. Throws if it does not within that time.
-  void RunUntil(const std::function<bool()>& condition, double mostSeconds = 90);
+  void RunUntil(const std::function<bool()>& condition, double mostSeconds = 90,
+                std::source_location caller = std::source_location::current());
 
-  ui::DocumentFidelityUI& Ui() const;
-  session::CindervaleGame& Game() const { return *Ui().Session(); }
-  content::PlayerProgress& Progress() const { return Game().Progress(); }
+  static ui::DocumentFidelityUI& Ui();
+  static session::CindervaleGame& Game() { return *Ui().Session(); }
+  static content::PlayerProgress& Progress() { return Game().Progress(); }
 
   /// The first node of that name on the canvas, active or not. Throws if there is none.
   engine::Node& Named(std::string_view name) const;

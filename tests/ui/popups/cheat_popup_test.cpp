@@ -38,7 +38,7 @@ TEST_P(CheatPopups, EachButtonChangesTheRecord) {
     EXPECT_TRUE(Shows("골드 버프를 무제한"));
   }
 
-  WaitUntil([] { return Game().EnemiesInRange() > 0; });
+  RunUntil([] { return Game().EnemiesInRange() > 0; });
   const int enemies = Game().EnemiesRemaining();
   Tap("CheatKillAll");
   EXPECT_TRUE(Shows(Format("몬스터 전멸 · {0}마리 처치", enemies)));

@@ -41,7 +41,7 @@ TEST_P(PerkPopupsTest, TheBankFillsWhileOpenAndEmptiesIntoThePurse) {
   ExpectReadable("Popup_AutoGem");
 
   simulation->Clock().Advance(Duration::FromSeconds(12 * 60));
-  WaitUntil([] { return TextAt("AutoGemBankAmount") == "12 / 500"; }, 3);
+  RunUntil([] { return TextAt("AutoGemBankAmount") == "12 / 500"; }, 3);
   const int gems = Progress().Gems;
   Tap("AutoGemAction");
   EXPECT_EQ(Progress().Gems, gems + 12);

@@ -19,7 +19,7 @@ class PopupTextsTest : public BothFormsTest {
  protected:
   void ReadAfterTapping(std::string_view path) {
     SCOPED_TRACE(path);
-    WaitUntil([] { return !Game().IsTransitioning(); });
+    RunUntil([] { return !Game().IsTransitioning(); });
     Tap(path);
     ExpectReadable("");
   }

@@ -202,7 +202,7 @@ TEST_P(RankingPopupTest, APlayerRanksAndRenamesOverHttps) {
   https.WriteClientConfig(configFolder.Path());
   // Replies take real time, which the game's frames do not.
   const auto awaitNames = [&](const std::string& name) {
-    WaitUntil([&] {
+    RunUntil([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       return ::testing::Value(Column("Nickname"), Contains(name));
     });

@@ -143,7 +143,7 @@ TEST_P(WeaponsPopupTest, AKillDoesNotDisturbADrag) {
   const Vec2 finger = CarryTo("cell 1");
 
   const auto coins = Progress().Coins;
-  WaitUntil([&] { return Progress().Coins > coins; });
+  RunUntil([&] { return Progress().Coins > coins; });
   simulation->Step();
   EXPECT_THAT(Carried(), ElementsAre(glm::round(finger)));
 
