@@ -40,6 +40,8 @@ ui::DocumentFidelityUI& ScreenTest::Ui() {
   return *Handle<ui::DocumentFidelityUI>(Scene::Find<ui::DocumentFidelityUI>());
 }
 
+session::CindervaleGame& ScreenTest::Game() { return *Handle(Scene::Find<session::CindervaleGame>()); }
+
 Node& ScreenTest::Named(std::string_view name) const {
   Node* node = Ui().CanvasNode()->FindDescendant(name);
   if (!node) throw std::invalid_argument("The canvas has no " + std::string(name));

@@ -27,7 +27,7 @@ class ScreenTest : public PlaytestTest {
                 std::source_location caller = std::source_location::current());
 
   static ui::DocumentFidelityUI& Ui();
-  static session::CindervaleGame& Game() { return *Ui().Session(); }
+  static session::CindervaleGame& Game();
   static content::PlayerProgress& Progress() { return Game().Progress(); }
 
   /// The first node of that name on the canvas, active or not. Throws if there is none.

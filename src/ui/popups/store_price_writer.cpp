@@ -45,7 +45,7 @@ std::shared_ptr<Font> StorePriceWriter::PriceFontFor(const std::shared_ptr<Font>
   EnsurePurchasePriceFallbacks();
   std::vector<std::shared_ptr<Font>> fallbacks = source->Fallbacks();
   fallbacks.insert(fallbacks.end(), _priceFallbackFonts.begin(), _priceFallbackFonts.end());
-  const std::shared_ptr<Font> font = RuntimeTypography::CloneRuntimeUiFont(source);
+  std::shared_ptr<Font> font = RuntimeTypography::CloneRuntimeUiFont(source);
   font->SetFallbacks(std::move(fallbacks));
   _priceFonts.emplace(source, font);
   _priceFonts.emplace(font, font);
