@@ -1,8 +1,10 @@
 #include "app/launch.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/render/rendering.h"
 #include "platform/audio/openal_device.h"
 #include "platform/gl/gl_device.h"
@@ -45,6 +47,7 @@ RunningGame::RunningGame(const LaunchOptions& options, const Screen& screen, App
     : _dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath("cindervale") : options.dataFolder),
       _lock(_dataFolder),
       _runtime(SettingsFor(options, _dataFolder, screen, std::move(application))) {
+  if (std::getenv("CINDERVALE_DEBUG_LOG")) Log::SetPrintLevel(LogLevel::Debug);
   _runtime.Load(MakeLoadPlan(options.switches));
 }
 

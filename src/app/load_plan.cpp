@@ -12,6 +12,8 @@
 #include "platform/publisher/desktop_publisher_services.h"
 #include "platform/publisher/sandbox_store.h"
 #include "publisher/publisher_hooks.h"
+#include "publisher/sdk/nauvo_sdk_configs.h"
+#include "publisher/sdk/publisher_settings.h"
 #include "session/cindervale_game.h"
 #include "session/companions.h"
 #include "session/play_games/google_play_service.h"
@@ -42,6 +44,13 @@ struct HeldSwitches : Component {
 void ApplyDisplaySettings() {
   Resources::ReadJson("Display",
                       [](const JsonReader& json) { Fields()("safeArea", Screen::Current().safeFraction).Read(json); });
+}
+
+/// Their readers log a failure and carry on, which would turn a typing mistake into a game without ads.
+void ReadPublisherSettings() {
+  session::MonetizationSettings::Load();
+  publisher::NauvoSdkConfigs::Load();
+  publisher::PublisherSettings::Current();
 }
 
 void RegisterComponentTypes() {
@@ -81,6 +90,7 @@ LoadPlan::Hooks BeforeSceneHooks(const GameSwitches& switches) {
   return {
       [switches] { Scene::Backstage().CreateChild("Switches").Add<HeldSwitches>(switches); },
       ApplyDisplaySettings,
+      ReadPublisherSettings,
       ui::InstallScreen,
       platform::InstallDesktopBackendServices,
       backend::QorvexLeaderboardBackend::Register,

@@ -19,7 +19,15 @@ namespace cindervale::engine {
 namespace {
 
 void RunHooks(const LoadPlan::Hooks& hooks) {
-  for (const auto& hook : hooks) Guarded(hook);
+  for (const auto& hook : hooks) {
+    try {
+      hook();
+    } catch (const FormatError&) {
+      throw;
+    } catch (...) {
+      Log::Exception();
+    }
+  }
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  /// A hook's exception is logged and the rest go on. Throws if the scene is malformed or a component of it fails to
-  /// wake, with that failure's message.
+  /// Throws if the scene or a file that a hook reads is malformed, or if a component of the scene fails to wake, with
+  /// that failure's message. Any other exception of a hook is logged, and the rest go on.
   void Load(const LoadPlan& plan);
 
   /// One frame, `seconds` of real time after the last.

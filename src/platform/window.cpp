@@ -56,7 +56,8 @@ int FingerId(SDL_FingerID finger) { return static_cast<int>(finger & 0x7FFFFFFF)
 
 void FeedKey(const SDL_KeyboardEvent& event) {
   for (const auto& [code, key] : Keys) {
-    if (code == event.keysym.sym && !(event.repeat && key == Key::Back)) InputFeed::PressKey(key);
+    const bool repeats = key != Key::Back && key != Key::Enter;
+    if (code == event.keysym.sym && (repeats || !event.repeat)) InputFeed::PressKey(key);
   }
 }
 
@@ -95,9 +96,10 @@ Window::Window(const WindowSettings& wanted) : _video(std::make_unique<Video>())
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   const WindowSettings settings = FittedToDesktop(wanted);
   _video->window =
@@ -233,6 +235,8 @@ Vec2 Window::ToWindow(const Vec2& picturePoint) const {
 }
 
 void Window::ShowError(std::string_view title, std::string_view message) {
+  // SDL would turn SIGINT and SIGTERM into events, which the box does not read.
+  SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
   if (HasScreen()) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), std::string(message).c_str(), nullptr);

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "playtest/scratch_folder.h"
 #include "playtest/script_runner.h"
+#include "playtest/shifted_clock.h"
 
 namespace cindervale::playtest {
 namespace {
@@ -16,6 +17,8 @@ struct Options {
   SimulationOptions simulation;
   std::string script;
   bool window = false;
+  /// Otherwise a window keeps the real calendar.
+  bool nowGiven = false;
 };
 
 void AddOptions(CLI::App& command, Options& options) {
@@ -25,6 +28,7 @@ void AddOptions(CLI::App& command, Options& options) {
     const auto now = ParseInstant(text);
     if (!now) throw CLI::ValidationError("--now", "expected a time such as 2026-08-01T09:00:00Z");
     simulation.now = *now;
+    options.nowGiven = true;
   };
 
   app::AddLaunchOptions(command, simulation.launch);
@@ -49,6 +53,8 @@ void Play(Options options) {
 
   if (options.window) {
     Random::Seed(settings.seed);
+    std::optional<ShiftedClock> clock;
+    if (options.nowGiven) clock.emplace(settings.now);
     return app::PlayInWindow(settings.launch);
   }
 

@@ -69,7 +69,7 @@ void ScriptRunner::Run(std::istream& script) {
   int number = 0;
   for (std::string text; std::getline(script, text);) {
     ++number;
-    const std::string_view line = Trim(text);
+    const std::string_view line = Trim(StripByteOrderMark(text));
     if (line.empty() || line.starts_with('#')) continue;
     try {
       RunLine(line);
@@ -77,6 +77,7 @@ void ScriptRunner::Run(std::istream& script) {
       throw InvalidOperationError(Format("line {0}, \"{1}\": {2}", number, line, error.what()));
     }
   }
+  if (script.bad()) throw InvalidOperationError("The script cannot be read.");
 }
 
 void ScriptRunner::RunLine(std::string_view line) {
@@ -96,8 +97,8 @@ void ScriptRunner::RunLine(std::string_view line) {
   throw ArgumentError("unknown command");
 }
 
-void ScriptRunner::Print(std::string_view name, Json value) {
-  _output << WriteJson(Json::object({{name, std::move(value)}})) << std::endl;
+void ScriptRunner::Print(const Json& report) {
+  if (!(_output << WriteJson(report) << std::endl)) throw InvalidOperationError("the report cannot be written");
 }
 
 void ScriptRunner::Wait(Arguments& arguments) { _simulation.Wait(arguments.LastNumber()); }
@@ -132,7 +133,7 @@ void ScriptRunner::Autoplay(Arguments& arguments) {
     CindervaleGame* const game = Scene::Find<CindervaleGame>();
     if (!game) throw InvalidOperationError("the scene has no game to play");
     _autoplayer.emplace(*game, [this](const char* milestone, int value, int seconds) {
-      _output << WriteJson(Json::object({{milestone, value}, {"seconds", seconds}})) << std::endl;
+      Print({{milestone, value}, {"seconds", seconds}});
     });
   }
   for (std::int64_t frame = 0; frame < frames; ++frame) {
@@ -152,17 +153,17 @@ void ScriptRunner::Texts(Arguments& arguments) {
   arguments.ExpectEnd();
   Json texts = Json::array();
   for (const VisibleText& text : VisibleTexts()) texts.push_back({{"path", text.path}, {"text", text.text}});
-  Print("texts", std::move(texts));
+  Print({{"texts", std::move(texts)}});
 }
 
 void ScriptRunner::Progress(Arguments& arguments) {
   arguments.ExpectEnd();
-  Print("progress", ParseJson(WriteProgressJson(LocalSaveService::Data())));
+  Print({{"progress", ParseJson(WriteProgressJson(LocalSaveService::Data()))}});
 }
 
 void ScriptRunner::Stats(Arguments& arguments) {
   arguments.ExpectEnd();
-  Print("stats", _simulation.TakeStats().Report());
+  Print({{"stats", _simulation.TakeStats().Report()}});
 }
 
 }  // namespace cindervale::playtest

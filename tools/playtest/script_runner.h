@@ -24,7 +24,7 @@ class ScriptRunner {
   class Arguments;
 
   void RunLine(std::string_view line);
-  void Print(std::string_view name, Json value);
+  void Print(const Json& report);
 
   void Wait(Arguments& arguments);
   void Tap(Arguments& arguments);

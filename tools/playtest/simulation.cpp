@@ -19,6 +19,17 @@ Screen ScreenFor(const app::LaunchOptions& launch) {
   return {picture.width, picture.height};
 }
 
+/// As a window of that size shows it: between black bars, if it is wider than the picture.
+Picture InWindow(const Picture& picture, const app::LaunchOptions& launch) {
+  const std::size_t area = static_cast<std::size_t>(launch.width) * launch.height;
+  Picture window{launch.width, launch.height, std::vector(area, Color32::From(Color::Black))};
+  const int left = platform::PictureWithin(launch.width, launch.height).x;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) window.pixels.at(y * window.width + left + x) = picture.At(x, y);
+  }
+  return window;
+}
+
 }  // namespace
 
 struct Simulation::Display {
@@ -32,6 +43,8 @@ Simulation::Simulation(const SimulationOptions& options) : _options(options), _c
   Random::Seed(options.seed);
   _game.emplace(options.launch, ScreenFor(options.launch));
   Step();
+  // That frame finished the loading, and says nothing of what play costs.
+  _stats = {};
 }
 
 Simulation::~Simulation() = default;
@@ -72,7 +85,7 @@ void Simulation::Type(std::string_view text) {
 
 std::string Simulation::Screenshot() {
   RunFrame(0, true);
-  return _display->device.ReadPicture().ToPng();
+  return InWindow(_display->device.ReadPicture(), _options.launch).ToPng();
 }
 
 void Simulation::RunFrame(double seconds, bool draw) {

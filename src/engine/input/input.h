@@ -23,7 +23,7 @@ struct Pointer {
   bool IsHeld() const { return phase != PointerPhase::Ended && phase != PointerPhase::Cancelled; }
 };
 
-/// `Back` is the phone's back key and the desktop's Escape. The others edit text, and repeat while held.
+/// `Back` is the phone's back key and the desktop's Escape. The keys after `Enter` repeat while held.
 enum class Key : int { Back, Enter, Backspace, Delete, Left, Right, Home, End };
 
 /// What the player did since the last frame. It stands still within a frame.

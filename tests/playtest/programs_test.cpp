@@ -1,0 +1,105 @@
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "engine/core/format.h"
+#include "engine/core/json.h"
+#include "engine/io/data_folder.h"
+#include "support/engine_test.h"
+
+namespace cindervale::engine {
+namespace {
+
+using ::testing::HasSubstr;
+
+/// Runs the two programs as a shell would, in a folder of their own.
+class Programs : public ::testing::Test {
+ protected:
+  struct Outcome {
+    int status;
+    std::string output;
+    std::string log;
+  };
+
+  Outcome Run(std::string_view command) const {
+    const std::string line = Format("cd '{0}' && PATH='{1}':$PATH && ({2}) >output 2>log", folder.Path(),
+                                    CINDERVALE_PROGRAMS_FOLDER, command);
+    const int status = std::system(line.c_str());
+    return {WEXITSTATUS(status), folder.Read("output"), folder.Read("log")};
+  }
+
+  Outcome Playtest(std::string_view options, std::string_view script) const {
+    folder.Write("script", script);
+    return Run(Format("cindervale-playtest {0} <script", options));
+  }
+
+  test::TempFolder folder;
+};
+
+TEST_F(Programs, TheDriverPrintsOnlyItsReportsAndQuitsInOrder) {
+  const Outcome run = Playtest("--data-dir data --size 320x180 -", "# a second\n\nwait 1\nstats\nshot wide.png\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_EQ(ParseJson(run.output)["stats"]["frames"], 60);
+  EXPECT_TRUE(folder.Has("data/user-data.json"));
+
+  constexpr std::size_t PngSizeOffset = 16;
+  EXPECT_EQ(folder.Read("wide.png").substr(PngSizeOffset, 8), std::string("\0\0\x01\x40\0\0\0\xB4", 8));
+}
+
+TEST_F(Programs, TheDriverFailsWithTheReason) {
+  folder.Write("no-sprite/CindervaleNauvoSdk.json", R"({"components": {"Image": {"sprite": "Absent"}}})");
+  folder.Write("remote/remote-config.json", "{");
+  const struct {
+    const char* options;
+    const char* script;
+    const char* reason;
+  } cases[] = {
+      {"-", "wait 0\ndance\nstats", R"(line 2, "dance": unknown command)"},
+      {"-", "wait -1", "is not a number from 0"},
+      {"-", "press 0.5 0.5", "an argument is missing"},
+      {"-", "back twice", "too many arguments"},
+      {"-", "tap Popup_Weapons/Draw", "is hidden"},
+      {"- >/dev/full", "stats", "cannot be written"},
+      {"--data-dir remote -", "wait 1", "[error]"},
+      {"--config no-sprite -", "wait 1", "[missing]"},
+      {"absent", "", "cannot be read"},
+      {".", "", "cannot be read"},
+      {"--now yesterday -", "", "--now"},
+  };
+  for (const auto& [options, script, reason] : cases) {
+    const Outcome run = Playtest(options, script);
+    EXPECT_NE(run.status, 0) << reason;
+    EXPECT_EQ(run.output, "") << reason;
+    EXPECT_THAT(run.log, HasSubstr(reason));
+  }
+}
+
+TEST_F(Programs, AFailedStartSaysWhyAndLeavesTheSaveAlone) {
+  ASSERT_EQ(Playtest("--data-dir data -", "wait 1").status, 0);
+  const std::string save = folder.Read("data/user-data.json");
+  folder.Write("table/Balance/Weapons.csv", "Id,\n");
+  folder.Write("setting/MonetizationSettings.json", R"({"misspelt": true})");
+  const DataFolderLock firstCopy(folder.PathOf("taken"));
+
+  const struct {
+    const char* environment;
+    const char* options;
+    const char* reason;
+  } cases[] = {
+      {"SDL_VIDEODRIVER=x11 DISPLAY=", "--data-dir data", "There is no display"},
+      {"SDL_VIDEODRIVER=dummy", "--data-dir data", "needs OpenGL ES 3.0"},
+      {"SDL_VIDEODRIVER=offscreen", "--data-dir data --config table", "Balance/Weapons"},
+      {"SDL_VIDEODRIVER=offscreen", "--data-dir data --config setting", "misspelt"},
+      {"SDL_VIDEODRIVER=offscreen", "--data-dir taken", "already running"},
+  };
+  for (const auto& [environment, options, reason] : cases) {
+    const Outcome run = Run(Format("{0} ALSOFT_DRIVERS=null timeout 60 cindervale {1}", environment, options));
+    EXPECT_EQ(run.status, EXIT_FAILURE) << reason;
+    EXPECT_THAT(run.log, ::testing::AllOf(HasSubstr("could not start"), HasSubstr(reason)));
+    EXPECT_EQ(folder.Read("data/user-data.json"), save) << reason;
+  }
+}
+
+}  // namespace
+}  // namespace cindervale::engine
