@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstdlib>
 
 #include "content/player_progress.h"
 #include "session/cindervale_game.h"
@@ -53,7 +54,8 @@ void PetPopup::BuildStatusCard(const PanelBuilder& frame) {
 }
 
 PetPopup::Slot PetPopup::BuildSlot(const PanelBuilder& frame, int pet) {
-  const Box box{66.0 + pet % SlotsPerRow * 168, 534.0 + pet / SlotsPerRow * 156, 152, 146};
+  const auto [row, column] = std::div(pet, SlotsPerRow);
+  const Box box{66.0 + 168 * column, 534.0 + 156 * row, 152, 146};
   Image& card = frame.Panel(Format("PetSlot_{0}", pet), "CardCream", box);
   const PanelBuilder face = frame.Inside(card);
   return {.button = Widgets().MakeButton(

@@ -1,5 +1,7 @@
 #include "ui/popups/cheats/cheat_popup.h"
 
+#include <cstdlib>
+
 #include "content/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/parse.h"
@@ -123,13 +125,13 @@ void CheatPopup::BuildHeader(const PanelBuilder& frame) {
 void CheatPopup::BuildActions(const PanelBuilder& frame) {
   frame.Text("CheatResourceTitle", "재화 · 성장 치트", Box{52, 300, 500, 44}, {29, Cream, 0, TextAlign::Left});
   for (int place = 0; const CheatButton& entry : BuiltCheats) {
-    const Box box{45.0 + 302 * (place % ButtonsPerRow), 352.0 + 162 * (place / ButtonsPerRow), 270, 140};
+    const auto [row, column] = std::div(place++, ButtonsPerRow);
+    const Box box{45.0 + 302 * column, 352.0 + 162 * row, 270, 140};
     Button& button = frame.SkinButton(
         entry.cheat.name, entry.skin, box, entry.label, {30, Ink}, [this, &entry] { entry.cheat.run(Game()); },
         ButtonShade);
     frame.Inside(button).Icon("Icon", IconPath(entry.icon), Anchors{{0.05, 0.24}, {0.26, 0.86}});
     Widgets().ConstrainSingleLine(frame.Put(*FindLabel(button), Anchors{{0.27, 0.14}, {0.96, 0.94}}), 23);
-    ++place;
   }
 }
 
