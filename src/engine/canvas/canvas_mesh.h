@@ -28,6 +28,8 @@ struct CanvasQuad {
   /// A picture has a span of 0.
   float fieldSpan = 0;
   float fieldEdge = 0;
+  /// Lies under the letters, where it would darken them as they turn see-through. It fades ahead of them.
+  bool isOutline = false;
 };
 
 /// What a graphic draws, in its node's own space and in order from back to front.

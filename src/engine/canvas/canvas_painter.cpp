@@ -81,9 +81,10 @@ void CanvasPainter::AddGraphic(const NodeParts& parts, const Inherited& inherite
   const auto scale = static_cast<float>(std::sqrt(Length(right) * Length(up)));
   if (!(scale > 0)) return;
 
+  const Color outlineTint = tint.WithAlpha(tint.a * static_cast<float>(inherited.alpha * inherited.alpha));
   for (const CanvasQuad& quad : quads) {
     CanvasVertex look;
-    look.color = Premultiplied(quad.color * tint);
+    look.color = Premultiplied(quad.color * (quad.isOutline ? outlineTint : tint));
     if (look.color.a == 0) continue;
     look.params = {quad.fieldSpan * scale * static_cast<float>(_key.screenHeight) / 2, quad.fieldEdge};
 

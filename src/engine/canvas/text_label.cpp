@@ -111,6 +111,7 @@ void TextLabel::BuildMesh(CanvasMesh& mesh) const {
   if (look.outlineWidth > 0) {
     const double thinnest = ThinnestOutlinePixels / (layout.fontSize * mesh.PixelsPerUnit());
     ink(swell + std::max(look.outlineWidth * EmsPerOutline, thinnest), look.outlineColor);
+    for (CanvasQuad& quad : mesh.Quads()) quad.isOutline = true;
   }
   ink(swell, std::nullopt);
 }

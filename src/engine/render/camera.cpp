@@ -36,7 +36,7 @@ Vec2 Camera::HalfExtents() const {
 Vec3 Camera::WorldToViewport(const Vec3& point) const {
   const Vec3 seen = Inverse(GetNode().Rotation()) * (point - GetNode().Position());
   if (seen.z == 0) return Vec3{0};
-  return {Vec2(seen) / (HalfExtents() * seen.z) * 0.5 + 0.5, seen.z};
+  return {(Vec2(seen) / seen.z - Vec2{0, lensShift}) / HalfExtents() * 0.5 + 0.5, seen.z};
 }
 
 Vec3 Camera::WorldToScreen(const Vec3& point) const {
@@ -44,7 +44,7 @@ Vec3 Camera::WorldToScreen(const Vec3& point) const {
 }
 
 Vec3 Camera::ViewportToWorld(const Vec3& point) const {
-  const Vec3 seen = Vec3((Vec2(point) * 2.0 - 1.0) * HalfExtents(), 1) * point.z;
+  const Vec3 seen = Vec3((Vec2(point) * 2.0 - 1.0) * HalfExtents() + Vec2{0, lensShift}, 1) * point.z;
   return GetNode().Position() + GetNode().Rotation() * seen;
 }
 
@@ -62,6 +62,7 @@ Mat4 Camera::RelativeViewProjection() const {
   Mat4 projection{0};
   projection[0][0] = 1 / half.x;
   projection[1][1] = 1 / half.y;
+  projection[2][1] = -lensShift / half.y;
   projection[2][2] = (farClip + nearClip) / (farClip - nearClip);
   projection[3][2] = -2 * farClip * nearClip / (farClip - nearClip);
   projection[2][3] = 1;
@@ -69,7 +70,7 @@ Mat4 Camera::RelativeViewProjection() const {
 }
 
 void Camera::Describe(Fields& fields) {
-  fields("isMain", isMain)("fieldOfView", fieldOfView)("narrowestAspect", narrowestAspect);
+  fields("isMain", isMain)("fieldOfView", fieldOfView)("narrowestAspect", narrowestAspect)("lensShift", lensShift);
   fields("nearClip", nearClip)("farClip", farClip)("clearMode", clearMode)("background", background);
 }
 

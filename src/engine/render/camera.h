@@ -34,6 +34,9 @@ class Camera final : public Component {
   double fieldOfView = 60;
   /// A picture narrower than this (width / height) sees more above and below instead of less at the sides.
   double narrowestAspect = 0;
+  /// Slides the view up (down if negative) without tilting it, so that upright things stay upright: the height of the
+  /// picture's centre above the axis at a depth of 1.
+  double lensShift = 0;
   double nearClip = 0.1;
   double farClip = 200;
   ClearMode clearMode = ClearMode::Skybox;

@@ -111,7 +111,7 @@ void DrawListBuilder::AddSky(const Camera& camera) {
   const double depth = (camera.nearClip + camera.farClip) / 2;
   const Vec3 size{camera.HalfExtents() * (2 * depth * Overhang), 1};
   Add({.mesh = &SkyMesh(), .material = material.get(), .shadows = {false, false}},
-      Compose(_view.position + _view.forward * depth, _view.rotation, size), SkyMesh().LocalBounds());
+      Compose(camera.ViewportToWorld({0.5, 0.5, depth}), _view.rotation, size), SkyMesh().LocalBounds());
 }
 
 void DrawListBuilder::Add(const Surface& surface, const Mat4& localToWorld, const Bounds& localBounds) {

@@ -21,9 +21,12 @@ constexpr double LowestSun = 0.25;
 ViewVolume::ViewVolume(const Camera& camera)
     : position(camera.GetNode().Position()), rotation(camera.GetNode().Rotation()), forward(rotation * AxisForward) {
   const Vec2 half = camera.HalfExtents();
-  _planes = {Vec4(rotation * Vec3{1, 0, half.x}, 0), Vec4(rotation * Vec3{-1, 0, half.x}, 0),
-             Vec4(rotation * Vec3{0, 1, half.y}, 0), Vec4(rotation * Vec3{0, -1, half.y}, 0),
-             Vec4(forward, -camera.nearClip),        Vec4(-forward, camera.farClip)};
+  _planes = {Vec4(rotation * Vec3{1, 0, half.x}, 0),
+             Vec4(rotation * Vec3{-1, 0, half.x}, 0),
+             Vec4(rotation * Vec3{0, 1, half.y - camera.lensShift}, 0),
+             Vec4(rotation * Vec3{0, -1, half.y + camera.lensShift}, 0),
+             Vec4(forward, -camera.nearClip),
+             Vec4(-forward, camera.farClip)};
 }
 
 bool ViewVolume::Touches(const Bounds& world) const {

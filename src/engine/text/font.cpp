@@ -20,9 +20,11 @@ struct FontRecord {
   std::shared_ptr<TextMaterial> material;
   std::optional<double> ascent;
   std::optional<double> descent;
+  double scale = 1;
 
   void Describe(Fields& fields) {
     fields("file", file)("fallbacks", fallbacks)("material", material)("ascent", ascent)("descent", descent);
+    fields("scale", scale);
   }
 };
 
@@ -61,6 +63,7 @@ std::shared_ptr<Font> Font::LoadResource(std::string_view path) {
   font->SetMaterial(record->material);
   font->_ascent = record->ascent.value_or(font->_ascent);
   font->_descent = record->descent.value_or(font->_descent);
+  font->_scale = record->scale;
   return font;
 }
 

@@ -57,6 +57,8 @@ class Font {
   /// The reach of a line above and below its baseline, in ems.
   double Ascent() const { return _ascent; }
   double Descent() const { return _descent; }
+  /// How large its letters come out, as a share of the size that a text asks for.
+  double Scale() const { return _scale; }
 
  private:
   std::string _name;
@@ -66,6 +68,7 @@ class Font {
   std::shared_ptr<TextMaterial> _material = std::make_shared<TextMaterial>();
   double _ascent = 0.9;
   double _descent = 0.25;
+  double _scale = 1;
   mutable std::u32string _reportedMissing;
 };
 

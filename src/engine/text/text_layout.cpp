@@ -30,7 +30,7 @@ Characters WithoutTrailingGaps(Characters characters) {
 class Paragraph {
  public:
   Paragraph(std::string_view text, const Font& font, const TextStyle& style, double size, double width)
-      : _font(font), _style(style), _size(size), _characters(ParseText(text, size, style.rich)) {
+      : _font(font), _style(style), _size(size * font.Scale()), _characters(ParseText(text, _size, style.rich)) {
     for (PlacedCharacter& character : _characters) Shape(character);
     for (Characters rest = _characters; !rest.empty();) {
       _lines.push_back(rest.first(LineLength(rest, style.wrap ? width : Infinity)));

@@ -158,5 +158,20 @@ TEST_F(DrawListTest, TheCamerasProjectionsAgreeWithEachOther) {
   EXPECT_NEAR(camera.WorldToViewport(topRight).x, 1, 1e-9);
 }
 
+TEST_F(DrawListTest, AShiftedLensMovesPickingDrawingAndCullingAlike) {
+  camera.fieldOfView = 90;
+  camera.lensShift = -0.5;
+  const Vec3 bottom{0, -15, 10};
+  EXPECT_NEAR(camera.WorldToViewport(bottom).y, 0, 1e-9);
+  EXPECT_LT(Length(camera.ViewportToWorld({0.5, 0, 10}) - bottom), 1e-9);
+  const Vec4 clip = camera.RelativeViewProjection() * Vec4(bottom, 1);
+  EXPECT_NEAR(clip.y / clip.w, -1, 1e-9);
+
+  Cube({0, -14, 10}, Make("Solid", "low"));
+  Cube({0, 8, 10}, Make("Solid", "high"));
+  Step();
+  EXPECT_THAT(device.scene, ElementsAre("low*1"));
+}
+
 }  // namespace
 }  // namespace cindervale::test
