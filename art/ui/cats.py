@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 from ui import props
-from ui.catalog import FEATURE, ICON, illustration
+from ui.catalog import FEATURE, ICON, KIT, illustration, plate
 from ui.palette import (AMBER, BLUE, CREAM, DARK_WOOD, DEEP_INK, GINGER, GOLD, INK, LEAF, ORANGE, PAD, PINK, RED, SKY,
                         SLATE, STEEL, TEAL, VIOLET, WHITE, WOOD, darker, lighter)
 from ui.props import place
@@ -200,3 +200,11 @@ for number, outfit in enumerate(COSTUMES):
 def portrait(d):
     bandana(d)
     head(d)
+
+
+@plate(KIT + "WindowIcon", (128, 128))
+def window_icon(d, w, h):
+    d.solid(box(5, 5, w - 10, h - 10, 28), SKY)
+    with d.at(w / 2, h / 2 + 3, scale=0.92):
+        bandana(d)
+        head(d)

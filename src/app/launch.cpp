@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/io/resources.h"
 #include "engine/render/rendering.h"
 #include "platform/audio/openal_device.h"
 #include "platform/gl/gl_device.h"
@@ -58,6 +59,7 @@ void PlayInWindow(const LaunchOptions& options) {
 
   const PixelRect picture = window.CurrentPicture();
   RunningGame game(options, {picture.width, picture.height}, {.openUrl = platform::Window::OpenUrl});
+  if (const auto icon = Resources::Load<Texture>("Sprites/UI/Kit/WindowIcon")) window.SetIcon(*icon);
 
   FramePacer pacer;
   while (!Application::Current().quitRequested) {

@@ -134,6 +134,21 @@ void Window::Pump(Runtime& runtime) {
 
 void Window::Present() { SDL_GL_SwapWindow(_video->window); }
 
+void Window::SetIcon(const Texture& picture) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+      SDL_CreateRGBSurfaceWithFormat(0, picture.Width(), picture.Height(), 32, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!icon) return;
+
+  // A texture's rows run from the bottom up, a surface's from the top down.
+  const int rowBytes = picture.Width() * picture.BytesPerPixel();
+  for (int row = 0; row < icon->h; ++row) {
+    std::ranges::copy(picture.Pixels().subspan((icon->h - 1 - row) * rowBytes, rowBytes),
+                      static_cast<std::uint8_t*>(icon->pixels) + row * icon->pitch);
+  }
+  SDL_SetWindowIcon(_video->window, icon.get());
+}
+
 PixelRect Window::CurrentPicture() const {
   const Vec2 surface = SurfaceSize();
   return PictureWithin(static_cast<int>(surface.x), static_cast<int>(surface.y));

@@ -37,6 +37,8 @@ class Window {
   /// SIGINT, SIGTERM and SIGHUP count as closing it.
   void Pump(Runtime& runtime);
   void Present();
+  /// `picture` is `Rgba8`. The window keeps a copy.
+  void SetIcon(const Texture& picture);
 
   PixelRect CurrentPicture() const;
   bool IsMinimised() const { return _minimised; }
