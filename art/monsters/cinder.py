@@ -52,7 +52,8 @@ def imp(f):
 def magma_snail(f):
     lava = "#FF8A26"
     f.part(limb(6, 2, (-4, 5), (12, 3), (21, 3)) & (Y > 0), lava)
-    shell = f.part(oval(9, 16, 11.5), ROCK)
+    blaze(f, flame(12, 26, 4.2) | flame(19, 21, 2.8))
+    shell = f.part(oval(9, 16, 11.5), "#6E5488", gloss=True)
     f.flat(shell & limb(1.1, 0.8, (12, 5), (20, 14), (15, 25), (5, 23), (4, 13), (13, 11), (14, 18), (9, 18)), FIRE[2])
     f.part(limb(1.8, 1.5, (-12, 18), (-15, 27)) | limb(1.8, 1.5, (-5, 18), (-3, 28)), lava)
     body = f.part((oval(-8, 13, 8.5) | oval(-7, 3, 12, 6)) & (Y > 0), lava, gloss=True)
@@ -65,39 +66,38 @@ def magma_snail(f):
 
 
 def furnace(f):
-    iron, trim = "#7C92D8", "#F5B04A"
-    blaze(f, flame(4, 36, 3.2))
-    f.part(box(1, 26, 7, 34), iron)
-    f.part(box(0, 33, 8, 36), trim)
-    f.part(both(limb(2, 1.5, (7, 6), (11, 4), (11, 1.5)) | oval(12, 1.2, 3, 1.6)), trim)
-    f.part(both(oval(13, 16, 4.6) & ~oval(13, 16, 2.2)), trim)
-    f.part(oval(0, 15, 12.5, 11.5, square=2.4), iron, gloss=True)
-    f.part(block(0, 26, 10, 1.8), trim)
-    f.pair(1, 17, faces.GLARE_EYE, i=RUBY)
-    f.stamp(0, 7, """
-        .kkkkkkkkkkkkkk.
-        krrkrrkrrkrrkrrk
-        korkookrokookrok
-        kookgokookogkook
-        kggkggkggkggkggk
-        .kgkwwkwwkwwkgk.
-        ..kkkkkkkkkkkk..""", r=FIRE[0], o=FIRE[1])
+    iron, trim = "#6F86D0", "#F5B04A"
+    blaze(f, flame(7, 38, 4.4))
+    f.part(box(3, 27, 11, 35), iron)
+    f.part(block(7, 36, 5.6, 1.8), trim)
+    f.part(both(block(8, 4, 2.6, 4) | oval(9.5, 1.5, 4.6, 2)), trim)
+    f.part(both(limb(2, 2, (13, 18), (18, 16), (19, 20))), iron)
+    f.part(both(oval(19, 23, 3.8)), trim, gloss=True)
+    body = f.part(oval(0, 17, 15, 13, square=2.5), iron, gloss=True)
+    f.dye(body & (Y > 27), trim)
+    f.pair(2, 19, faces.GLARE_EYE, i=FIRE[1])
+    grate = oval(0, 11.5, 10.5, 5.2, square=3)
+    f.flat(grate | rim(grate), INK)
+    for heat, reach in zip(FIRE, (13, 9.5, 7, 4)):
+        f.flat(grate & oval(0, 7, reach * 1.3, reach), heat)
+    f.flat(grate & (Y > 12.5) & (abs(X) % 6 > 1) & (abs(X) % 6 < 5) & (Y > 11.5 + 2 * abs(abs(X) % 6 - 3)), BONE)
 
 
 def volcano_tortoise(f):
-    skin = "#F5B85A"
-    blaze(f, flame(0, 30, 4.6) | oval(-8, 37, 1.6) | oval(8, 35, 1.6))
-    f.part(both(block(13, 4, 4.6, 4.6)), skin)
-    f.pair(10, 0, "w.w.w. w.w.w.")
-    cone = f.part(both(poly((0, 29), (6, 30), (9, 22), (17, 14), (19, 8), (0, 8))), ROCK)
-    f.crease(cone & both(line((9, 20), (11, 15), (15, 13))))
-    f.flat(cone & ((Y > 27) | limb(1.8, 1.3, (-4, 28), (-7, 21), (-12, 16)) | limb(1.6, 1.4, (4, 28), (6, 22))),
-           FIRE[1])
-    f.flat(cone & (Y > 28) | line((-5, 27), (-7, 22)), FIRE[2])
-    f.part(block(0, 9, 20, 2.2), "#D8583E")
-    f.part(oval(0, 11, 9.5, 7.5, square=2.4), skin)
-    f.pair(1, 10, faces.SLY_EYE)
-    f.stamp(0, 6, faces.UNDERBITE)
+    skin, shell = "#8FD06A", "#8A6FA4"
+    blaze(f, flame(0, 32, 5) | oval(-9, 40, 1.8) | oval(9, 38, 1.8))
+    f.part(both(block(14, 4.5, 5, 5, tilt=12)), skin)
+    f.pair(11, 0, "w.w.w.w w.w.w.w")
+    cone = f.part((oval(0, 10, 21, 17) | both(poly((0, 31), (7, 33), (11, 23), (0, 20)))) & (Y > 9), shell)
+    f.crease(cone & both(line((19, 16), (14, 17), (11, 22)) | line((14, 17), (13, 11))), 2)
+    lava = cone & ((Y > 29) | limb(2, 1.6, (-5, 30), (-7, 25), (-11, 23)) | limb(1.8, 1.6, (4, 30), (5, 25)))
+    f.flat(lava, FIRE[1])
+    f.flat(lava & moved(lava, 0, 2) & moved(lava, -1, 0), FIRE[2])
+    f.part(both(union(oval(x, y, 3.4, 2.8) for x, y in ((19, 10), (14, 9)))), "#F5B04A")
+    head = f.part(oval(0, 13, 10, 9) | oval(0, 8, 11, 5.5), skin, gloss=True)
+    f.dye(head & (Y < 6), "#F4EBA8")
+    f.pair(1, 12, faces.GLARE_EYE, i=FIRE[0])
+    f.stamp(0, 6, "k..............k .kkkkk....kkkkk. ..kwwkk..kkwwk.. ...kk.kkkk.kk...")
 
 
 def firebird(f):

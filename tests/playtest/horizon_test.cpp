@@ -7,7 +7,9 @@
 namespace cindervale::world {
 namespace {
 
-constexpr double TallestTreeOrBoss = 4.1;
+constexpr double TallestTree = 4.1;
+constexpr double TallestBoss = 5.3;
+constexpr double NearestSpawn = 72;
 
 using Horizon = test::PlaytestTest;
 
@@ -27,7 +29,7 @@ TEST_F(Horizon, TheCrestHidesEverythingFromTheEndOfTheRoadOn) {
   for (double ahead = 1; ahead < roadEnd; ++ahead) crest = std::max(crest, slopeTo(ahead, 0));
 
   for (double ahead = roadEnd; ahead < Camera::Main()->farClip; ++ahead) {
-    ASSERT_LT(slopeTo(ahead, TallestTreeOrBoss), crest) << ahead << " ahead";
+    ASSERT_LT(slopeTo(ahead, ahead < NearestSpawn ? TallestTree : TallestBoss), crest) << ahead << " ahead";
   }
 }
 

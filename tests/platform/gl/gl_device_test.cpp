@@ -167,6 +167,8 @@ TEST_F(GlDeviceTest, FullFogMeetsTheSkyAtTheHorizon) {
 TEST_F(GlDeviceTest, MonstersAndFlipbooksDifferByPropertyBlockWithinOneDrawEach) {
   const auto monster = Make("Monster"), flipbook = Make("Unlit");
   monster->SetMainTexture(FourCells());
+  monster->SetColor("_FlashColor", Color::White);
+  monster->SetFloat("_FlashCover", 2);
   flipbook->SetMainTexture(FourCells());
   flipbook->SetColor("_Grid", {2, 2});
   Place({-1.5, 2, 8}, Primitive::Quad, monster);
