@@ -4,10 +4,16 @@ import shots
 from common import write_json
 
 THEMES = ["Meadow", "Desert", "Snowfield", "Ruins", "Cinder"]
+# Degrees that a gun is held above its line of fire. Along that line the player would see little but its butt.
+BARREL_LIFT = 7
 
 
 def weapon(kind, grade):
-    gun = {"template": f"Art/Models/Guns/Gun_{kind}_{grade}", "components": {"WeaponArtRig": {"muzzle": "Muzzle"}}}
+    gun = {
+        "template": f"Art/Models/Guns/Gun_{kind}_{grade}",
+        "components": {"WeaponArtRig": {"muzzle": "Muzzle"}},
+        "overrides": {"Muzzle": {"rotation": [BARREL_LIFT, 0, 0]}},
+    }
     return {"Kind": kind, "Grade": grade, "Prefab": gun}
 
 
@@ -46,7 +52,7 @@ def bake():
             "AimReticleMaterial": "Materials/AimReticle",
             "CoinRewardSprite": "Art/Effects/Coin",
             "BossStageNodeActiveSprite": "Sprites/UI/Kit/StageNode_BossCurrent",
-            "FloatingNumberFont": "Fonts/Default",
+            "FloatingNumberFont": "Fonts/FloatingNumber",
             "FloatingNumberMaterial": "Materials/FloatingNumber",
         },
     )

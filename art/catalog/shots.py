@@ -14,12 +14,13 @@ class Kind:
 
 
 KINDS = {
-    "Single": Kind(flash_size=0.3, flash_seconds=0.065, length=0.6, width=0.15, impact_size=0.95, sparks=3),
-    "Shotgun": Kind(flash_size=0.4, flash_seconds=0.075, length=0.36, width=0.1, impact_size=0.6, sparks=1),
-    "Piercing": Kind(flash_size=0.36, flash_seconds=0.08, length=1.1, width=0.2, impact_size=0.95, sparks=3),
-    "Explosive": Kind(flash_size=0.42, flash_seconds=0.1, length=0.5, width=0.25, impact_size=2.5, sparks=10),
+    "Single": Kind(flash_size=0.32, flash_seconds=0.085, length=0.6, width=0.15, impact_size=0.95, sparks=3),
+    "Shotgun": Kind(flash_size=0.42, flash_seconds=0.1, length=0.36, width=0.1, impact_size=0.6, sparks=1),
+    "Piercing": Kind(flash_size=0.38, flash_seconds=0.11, length=1.1, width=0.2, impact_size=0.95, sparks=3),
+    "Explosive": Kind(flash_size=0.4, flash_seconds=0.13, length=0.5, width=0.25, impact_size=2.0, sparks=10),
 }
 GRADES = {"D": "#FF9A48", "C": "#FFC030", "B": "#3FD8E8", "A": "#72E452", "S": "#FFD21F"}
+FLASH_GROWTH_PER_GRADE = 0.06
 # Used by more than one renderer, which then share a material and so a draw.
 SHARED_PICTURES = ["Dot", "Ring", "Smoke", "Spark", "Streak"] + [f"Round{k}{g}" for k in KINDS for g in GRADES]
 
@@ -27,6 +28,7 @@ SHARED_PICTURES = ["Dot", "Ring", "Smoke", "Spark", "Streak"] + [f"Round{k}{g}" 
 SMOKE, TRAIL, BODY, SPARKS, MUZZLE = range(1, 6)
 
 SWELL = [[0, 0.45, 0, 3], [0.35, 1], [1, 1.1]]
+FLARE = [[0, 0.7], [0.2, 1], [0.75, 0.95], [1, 0.6]]
 SHRINK = [[0, 1], [1, 0, -1.5, 0]]
 FADE_LATE = [[0.55, 1], [1, 0]]
 FADE = [[0, 1, 0, -1], [1, 0]]
@@ -53,9 +55,10 @@ def quad(material, layer):
 
 def muzzle_flash(kind, grade):
     style = KINDS[kind]
-    flipbook = {"duration": style.flash_seconds, "peakSize": [style.flash_size] * 2}
+    size = round(style.flash_size * (1 + FLASH_GROWTH_PER_GRADE * list(GRADES).index(grade)), 3)
+    flipbook = {"duration": style.flash_seconds, "peakSize": [size, size], "scaleOverLifetime": FLARE}
     sheet = unlit(f"Muzzle{kind}{grade}", _Grid=[2, 2])
-    card = {"name": "Flash", "position": [0, 0, 0.05], "components": quad(sheet, MUZZLE) | {"MuzzleSpriteEffect": flipbook}}
+    card = {"name": "Flash", "position": [0, 0.012, 0.13], "components": quad(sheet, MUZZLE) | {"MuzzleSpriteEffect": flipbook}}
     return {"children": [card]}
 
 
@@ -93,19 +96,19 @@ def flying_round(kind, grade):
 
 
 def blast_extras(centre):
-    ring = {"burst": 1, "lifetime": 0.26, "size": 4, "color": "#FFFBE8", "sizeOverLife": SWELL, "alphaOverLife": FADE}
+    ring = {"burst": 1, "lifetime": 0.2, "size": 2.6, "color": "#FFF0C0", "sizeOverLife": SWELL, "alphaOverLife": FADE}
     smoke = {
-        "burst": 6,
+        "burst": 5,
         "startDelay": 0.06,
         "radius": 0.5,
-        "lifetime": [0.35, 0.5],
-        "speed": [1.6, 2.8],
+        "lifetime": [0.26, 0.38],
+        "speed": [2.6, 3.8],
         "drag": 4,
         "acceleration": [0, 3, 0],
-        "size": [0.7, 1.05],
+        "size": [0.45, 0.7],
         "rotation": [0, 360],
-        "color": "#FFFFFF",
-        "otherColor": "#F2E2D2",
+        "color": "#FFE8C8",
+        "otherColor": "#D8BCB0",
         "sizeOverLife": [[0, 0.4, 0, 3], [0.35, 1], [1, 0, -2, 0]],
     }
     return [

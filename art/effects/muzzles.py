@@ -53,7 +53,8 @@ def explosive(heat):
     return (
         halo(90, heat.hot) + banded(star((86, 62) * 5, 34), heat),
         halo(98, heat.body) + fireball + filled(star((60, 42) * 4, 16, 12), heat.core),
-        halo(96, heat.body, 0.5) + billows(wreath(66, (27, 18, 24, 16, 28, 19, 23, 17, 25), 14), heat)
-        + filled(star((34,) * 4, 8, 12), heat.core),
+        halo(96, heat.body, 0.5) + banded(around(7, petal(40, 99, 20), 38), heat, (1, 0.92, 0.8))
+        + billows([(0, 0, 40), *wreath(46, (32, 21, 28, 19, 33, 22, 27), 14)], heat)
+        + filled(star((44, 30) * 4, 12, 30), heat.core),
         f'<g opacity="0.75">{filled(smoke, "#DCD2DA")}</g>' + filled(around(5, petal(30, 58, 8)), heat.body),
     )

@@ -24,7 +24,8 @@ def models():
 def bake_icons():
     for kind in guns.KINDS:
         for grade in guns.GRADES:
-            write_png(f"Sprites/UI/V4/UI4_Weapon_{grade}_{kind}.png", icons.icon(guns.gun(kind, grade)))
+            mesh, _ = guns.bare_gun(kind, grade)
+            write_png(f"Sprites/UI/V4/UI4_Weapon_{grade}_{kind}.png", icons.icon(mesh))
 
 
 def bake_ground_textures():

@@ -2,12 +2,14 @@
 
 from dataclasses import dataclass
 
+from .kit.ink import inked
 from .kit.mesh import Mesh, Node, join
 from .kit.shapes import box, cone, decal, lathe, limb, oval, pillow, plate, tube
 
 BORE_HEIGHT = 0.105
-REACH = 1.22  # seen from behind a gun is heavily foreshortened, so its frame is drawn out
-BUTT_SIZE = 0.78  # and its butt, which is nearest the eye, is slimmed
+REACH = 1.3  # seen from behind a gun is heavily foreshortened, so its frame is drawn out
+BUTT_SIZE = 0.72  # and its butt, which is nearest the eye, is slimmed
+OUTLINE = 0.0056
 BORE = "#2A2030"
 PINK = "#FF9DB0"
 GILT = "#E0A030"
@@ -25,7 +27,7 @@ class Finish:
 
 
 GRADES = {
-    "D": Finish(0, "#C68C5A", "#EBD3A8", "#767C8E", "#7A4E32", "#E9724C"),
+    "D": Finish(0, "#D9623B", "#FFE6C4", "#8793AC", "#6A4630", "#FFB347"),
     "C": Finish(1, "#F2B34D", "#FFF6E7", "#6F7690", "#A8562F", "#F2573F"),
     "B": Finish(2, "#48BBC4", "#F4FDFF", "#44608F", "#2F4370", "#FFD34F"),
     "A": Finish(3, "#5A9E4B", "#D9F27E", "#3F4A58", "#4A3830", "#FF9234"),
@@ -57,25 +59,25 @@ def _paw_print(size, colour):
 
 
 def _pistol(finish):
-    muzzle = 0.245 + 0.01 * finish.rank
+    muzzle = 0.275 + 0.008 * finish.rank
     drum = tube([(0.045, 0.015), (0.064, 0.028), (0.064, 0.098), (0.045, 0.11)], 6, finish.metal, (False, False))
     rounds = join(tube([(0, 0.012), (0.014, 0.016), (0.014, 0.104)], 4, finish.spark).at(0, 0.055).turned(roll=angle)
                   for angle in (60, 120, 240, 300))
-    barrel = tube([(0.046, 0.105, finish.body), (0.038, muzzle - 0.05, finish.trim), (0.05, muzzle - 0.044),
-                   *_mouth(0.05, muzzle)], 8)
+    barrel = tube([(0.036, 0.105, finish.body), (0.029, muzzle - 0.04, finish.trim), (0.04, muzzle - 0.035),
+                   *_mouth(0.04, muzzle)], 8)
     mesh = join([pillow(0.092, 0.11, -0.085, 0.025, finish.body).at(y=-0.005), drum, rounds, barrel,
-                 box(0.034, 0.02, 0.19, finish.trim).at(0, 0.046, 0.09),
-                 box(0.04, 0.035, 0.17, finish.body).at(0, -0.07, 0.08)])
-    return Frame(mesh, muzzle, -0.085, 0.05, 0.046, (0.045, muzzle - 0.022))
+                 box(0.03, 0.02, 0.125, finish.body).at(0, 0.046, 0.06),
+                 box(0.04, 0.035, 0.13, finish.body).at(0, -0.07, 0.06)])
+    return Frame(mesh, muzzle, -0.085, 0.05, 0.046, (0.035, muzzle - 0.018))
 
 
 def _shotgun(finish):
-    muzzle = 0.3 + 0.008 * finish.rank
-    barrel = tube([(0.033, 0.04, finish.metal), (0.033, muzzle - 0.075, finish.trim), (0.047, muzzle - 0.02),
-                   *_mouth(0.047, muzzle)], 8, caps=(False, False)).at(0.04, 0.006)
+    muzzle = 0.325 + 0.008 * finish.rank
+    barrel = tube([(0.033, 0.04, finish.metal), (0.031, muzzle - 0.045, finish.trim), (0.041, muzzle - 0.02),
+                   *_mouth(0.041, muzzle)], 8, caps=(False, False)).at(0.04, 0.006)
     shell = lathe([(0.014, -0.035, "#FFD66B"), (0.014, -0.018, finish.spark), (0.014, 0.026)], 5, caps=(True, True))
     mesh = join([pillow(0.12, 0.1, -0.085, 0.065, finish.body), barrel.paired(),
-                 pillow(0.158, 0.082, 0.15, 0.18, finish.body, 0.28).at(y=0.006),
+                 pillow(0.154, 0.078, 0.15, 0.172, finish.body, 0.28).at(y=0.006),
                  pillow(0.1, 0.06, 0.09, 0.235, finish.grip).at(y=-0.048),
                  join(shell.at(0.066, 0, z) for z in (0.014, 0.04)).paired()])
     return Frame(mesh, muzzle, -0.085, 0.05, 0.06, (0.042, 0.165))
@@ -123,7 +125,7 @@ def _ears(frame, finish):
     outline = [(-0.021, 0), (0.021, 0), (0.004, 0.046)]
     inner = decal([(x * 0.55, y * 0.55 + 0.01) for x, y in outline], PINK).at(z=-0.0095)
     ear = plate(outline, 0.018, finish.body) + inner + inner.scaled(1, 1, -1)
-    return ear.scaled(1.2, 1.2, 1).turned(roll=-16).at(frame.side * 0.56, frame.top - 0.014, frame.rear + 0.04).paired()
+    return ear.scaled(1.05, 1.15, 1).turned(roll=-16).at(frame.side * 0.56, frame.top - 0.014, frame.rear + 0.04).paired()
 
 
 def _on_flanks(mesh, frame, z):
@@ -192,14 +194,20 @@ ATTACHMENTS = {
 }
 
 
-def gun(kind, grade):
+def bare_gun(kind, grade):
+    """Its mesh without an outline, and how far ahead its muzzle is."""
     finish = GRADES[grade]
     frame = KINDS[kind](finish)
     extras = [attach(frame, finish) for attach in [_ears, _rear_emblem, *ATTACHMENTS[grade]]]
     body = join([frame.mesh, *extras]).pinched(frame.rear, 0.02, BUTT_SIZE).scaled(1, 1, REACH)
     mesh = body.at(y=BORE_HEIGHT) + _grip(finish)
-    muzzle = Node("Muzzle", position=(0, BORE_HEIGHT, frame.muzzle * REACH))
-    return Node(f"Gun_{kind}_{grade}", mesh.grounded("#ECE6F0", finish.shine), "Rig", children=[muzzle])
+    return mesh.grounded("#ECE6F0", finish.shine), frame.muzzle * REACH
+
+
+def gun(kind, grade):
+    mesh, reach = bare_gun(kind, grade)
+    muzzle = Node("Muzzle", position=(0, BORE_HEIGHT, reach))
+    return Node(f"Gun_{kind}_{grade}", inked(mesh, OUTLINE), "Rig", children=[muzzle])
 
 
 def shell_casing():

@@ -28,8 +28,8 @@ def _creases(canvas):
     return _grown(jumps[0] | jumps[1], 2)
 
 
-def icon(model):
-    posed = model.merged().turned(yaw=116).turned(pitch=-17).turned(roll=7)
+def icon(mesh):
+    posed = mesh.turned(yaw=116).turned(pitch=-17).turned(roll=7)
     shaded = lit(posed, (-0.15, 0.8, -0.7), shadow="#A494B4", light=(1.1, 1.09, 1.05))
     canvas = framed(shaded, WIDTH * SUPERSAMPLING, HEIGHT * SUPERSAMPLING, (OUTLINE + 3) * SUPERSAMPLING)
     creases = _creases(canvas)

@@ -10,10 +10,10 @@ RADIUS = 100
 STAR_COUNT = 210
 TWINKLER_EVERY = 14
 STAR_COLOURS = ("#FFFFFF", "#FFF0C0", "#C8DCFF")
-# Degrees. The camera turns 30 either way, and the tallest screen sees 46 up.
+# Degrees. The camera turns 30 either way, and the tallest screen sees 39 up.
 WIDEST_YAW = 58
-ELEVATIONS = (7, 50)
-MOON_YAW, MOON_ELEVATION, MOON_SIZE = -12.5, 24, 2.5
+ELEVATIONS = (5, 42)
+MOON_YAW, MOON_ELEVATION, MOON_SIZE = -12.5, 13.5, 2.3
 
 
 def _place(flat, yaw, elevation):
@@ -42,7 +42,7 @@ def _stars():
     for index in range(STAR_COUNT):
         yaw, elevation = dice.uniform(-WIDEST_YAW, WIDEST_YAW), dice.uniform(*ELEVATIONS)
         size = dice.uniform(0.6, 1)
-        colour = rgb(dice.choice(STAR_COLOURS)) * np.interp(elevation, (ELEVATIONS[0], 22), (0.3, 1))
+        colour = rgb(dice.choice(STAR_COLOURS)) * np.interp(elevation, (ELEVATIONS[0], 16), (0.3, 1))
         if np.hypot(yaw - MOON_YAW, elevation - MOON_ELEVATION) < MOON_SIZE * 1.6:
             continue
         if index % TWINKLER_EVERY == 0:

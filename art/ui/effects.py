@@ -2,7 +2,7 @@
 
 from ui.catalog import KIT, ROOT, SKIN, TUTORIAL, plate
 from ui.palette import AMBER, CREAM, DEEP_INK, INK, RED, WHITE
-from ui.shapes import arc, box, circle, paw, polar, polygon, twinkle
+from ui.shapes import box, circle, paw, polar, polygon, twinkle
 
 # The hand is drawn 166 x 163, with its fingertip on the guide's origin at this point.
 FINGERTIP = (47, 26)
@@ -56,14 +56,11 @@ def fade(d, w, h):
 
 @plate(SKIN + "Crosshair", (160, 160))
 def crosshair(d, w, h):
-    ring = "".join(arc(54, angle + 22, angle + 68) for angle in range(0, 360, 90))
-    ticks = "".join("M{} {}L{} {}".format(*polar(42, angle), *polar(69, angle)) for angle in range(0, 360, 90))
+    """Four corners and nothing between: the ring in the world marks the middle, and the target's face stays clear."""
+    corners = "".join(f"M{x * 44} {y * 70}Q{x * 70} {y * 70} {x * 70} {y * 44}" for x in (-1, 1) for y in (-1, 1))
     with d.at(w / 2, h / 2):
-        d.line(ring + ticks, DEEP_INK, 19, 0.85)
-        d.line(ring, CREAM, 10)
-        d.line(ticks, AMBER, 10)
-        d.flat(circle(0, 0, 9), DEEP_INK, 0.85)
-        d.flat(circle(0, 0, 5.5), CREAM)
+        d.line(corners, DEEP_INK, 17, 0.85)
+        d.line(corners, CREAM, 9)
 
 
 @plate(TUTORIAL + "UI_Touch", (249, 245), reach=0)
