@@ -1,0 +1,76 @@
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "content/soft_launch_content.h"
+#include "engine/core/format.h"
+#include "engine/scene/scene.h"
+#include "support/screen_test.h"
+
+namespace cindervale::test {
+namespace {
+
+using namespace content;
+using namespace engine;
+
+constexpr std::array KindNames{"Single", "Shotgun", "Piercing", "Explosive"};
+constexpr std::array GradeNames{"D", "C", "B", "A", "S"};
+constexpr int BossRound = 5;
+constexpr int MostDrawCalls = 80;
+constexpr int MostTriangles = 30000;
+
+/// There are as many themes as grades, so each run pairs one of each.
+class ArtTour : public ScreenTest, public ::testing::WithParamInterface<int> {
+ protected:
+  /// Two neighbouring kinds go in the paws, and the next on the drone.
+  void StartRound(int round, int firstKind) {
+    StartAsRegular([&](PlayerProgress& progress) {
+      progress.Stage = FirstCrowdedStage + GetParam();
+      progress.Round = round;
+      progress.AttackLevel = SoftLaunchContent::Rules().ChallengeUnlockAttackLevel;
+      progress.ChallengeLevel = progress.Stage;
+      for (int slot = 0; slot < PlayerProgress::EquipSlotCount; ++slot) {
+        const auto kind = static_cast<WeaponKind>((firstKind + slot) % KindNames.size());
+        Game().EquipWeapon(progress.AddWeapon(kind, static_cast<WeaponGrade>(GetParam())), slot);
+      }
+    });
+    for (const int kind : {firstKind, firstKind + 1}) {
+      EXPECT_TRUE(Has(Format("WeaponArt_{0}_{1}", KindNames[kind], GradeNames[GetParam()])));
+    }
+  }
+
+  /// Draws the fight at the first shots and again when every gun has hit, so that all of its pictures are decoded.
+  void WatchTheFight() {
+    bool fired = false;
+    const ScopedSubscription onFire = Game().FireFeedback.Subscribe([&] { fired = true; });
+    RunUntil([&] { return fired; });
+    EXPECT_TRUE(Has("EnemySprite"));
+
+    const std::string shot = "shot " + dataFolder.PathOf("fight.png") + "\n";
+    const Json stats = Json::parse(Play(shot + "wait 1.5\n" + shot + "stats"))["stats"];
+    EXPECT_LE(stats["draw_calls_max"].get<int>(), MostDrawCalls);
+    EXPECT_LE(stats["triangles_max"].get<int>(), MostTriangles);
+  }
+
+ private:
+  static constexpr int FirstCrowdedStage = 11;
+
+  static bool Has(std::string_view name) { return Scene::Root().FindDescendant(name) != nullptr; }
+};
+
+// The fixture fails on anything that is logged as missing.
+TEST_P(ArtTour, ACrowdABossAndAChallengeShowTheirOwnArtWithinTheBudget) {
+  StartRound(1, 0);
+  WatchTheFight();
+
+  StartRound(BossRound, 2);
+  WatchTheFight();
+
+  ASSERT_TRUE(Game().StartChallenge());
+  WatchTheFight();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachThemeAndGrade, ArtTour, ::testing::Range<int>(0, GradeNames.size()));
+
+}  // namespace
+}  // namespace cindervale::test
