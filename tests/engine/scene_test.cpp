@@ -119,7 +119,7 @@ TEST_F(SceneTest, AHandleStaysEmptyWhenItsTargetsStorageIsReused) {
   EXPECT_THROW(old->Id(), InvalidOperationError);
 }
 
-TEST_F(SceneTest, PosesComposeLeftHandedAndSurviveANewParent) {
+TEST_F(SceneTest, PosesComposeLeftHandedAndFollowANewParent) {
   Node& parent = Node::Create("Parent");
   Node& child = parent.CreateChild("Child");
   child.SetLocalPosition({0, 0, 1});
@@ -129,11 +129,10 @@ TEST_F(SceneTest, PosesComposeLeftHandedAndSurviveANewParent) {
   parent.SetLocalRotation(Euler(0, 90, 0));
   parent.SetLocalScale(2);
   EXPECT_LT(Length(child.Position() - Vec3(2, 0, 1e7)), 1e-8);
-
-  child.SetParent(nullptr, Keep::WorldPose);
-  EXPECT_LT(Length(child.Position() - Vec3(2, 0, 1e7)), 1e-8);
   EXPECT_LT(Length(child.Forward() - AxisRight), 1e-12);
-  EXPECT_EQ(child.LocalScale(), Vec3(2));
+
+  child.SetParent(nullptr);
+  EXPECT_EQ(child.Position(), Vec3(0, 0, 1));
   EXPECT_THROW(parent.SetParent(&parent.CreateChild("Inner")), ArgumentError);
 }
 

@@ -63,10 +63,9 @@ TEST(Parse, AcceptsOnlyWholeTextsInRange) {
 TEST(Color, ReadsAndWritesHex) {
   EXPECT_EQ(ParseColor("#54331f"), Color::Hex(0x54331F));
   EXPECT_EQ(ParseColor("#F00"), Color::Hex(0xFF0000));
-  EXPECT_EQ(ToHexRgba(*ParseColor("#0A1B2C80")), "0A1B2C80");
+  EXPECT_EQ(ParseColor("#0A1B2C80"), Color::Bytes(0x0A, 0x1B, 0x2C, 0x80));
   EXPECT_EQ(ToHexRgb({2, -1, 0.5f}), "FF0080");
   for (const char* bad : {"", "#", "54331F", "#54331", "#5433G1", "#-1331F"}) EXPECT_FALSE(ParseColor(bad)) << bad;
-  EXPECT_NEAR(Color({0.5f, 0, 0}).ToLinear().r, 0.21404f, 1e-5);
 }
 
 TEST(Unicode, CountsAndCutsInUtf16UnitsWithoutSplittingACharacter) {

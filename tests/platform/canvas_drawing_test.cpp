@@ -32,7 +32,7 @@ class CanvasDrawingTest : public test::DrawingTest {
 };
 
 TEST_F(CanvasDrawingTest, AClipCutsAnUprightSpriteAndGroupsBlend) {
-  const auto texture = std::make_shared<Texture>(1, 2, PixelFormat::Rgba8, Sampling{TextureFilter::Point});
+  const auto texture = std::make_shared<Texture>(1, 2, Sampling{TextureFilter::Point});
   texture->SetPixels(std::array{Red, Green});
   Node& window = Build(R"({"components": {"Rect": {"bottom": [20, 20, 40, 80]}, "ClipRect": {}},
                            "children": [{"components": {"Rect": {"size": [100, 100]}, "Image": {}}}]})",

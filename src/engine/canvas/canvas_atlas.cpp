@@ -74,8 +74,6 @@ void CanvasAtlas::RefreshChanged() {
 }
 
 Rect CanvasAtlas::Place(const std::shared_ptr<Texture>& source, const Vec2& screenSize) {
-  if (source->Format() != PixelFormat::Rgba8 || source->Width() <= 0 || source->Height() <= 0) return _blank;
-
   const int power = ScalePowerFor(*source, screenSize);
   const std::pair<const Texture*, int> key(source.get(), power);
   const auto known = _pictures.find(key);

@@ -33,14 +33,13 @@ class CanvasRect final : public Component {
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(const Vec2& position);
   /// The size beyond the span of the anchors: the whole size when they coincide.
-  const Vec2& SizeDelta() const { return _sizeDelta; }
   void SetSizeDelta(const Vec2& sizeDelta);
   /// Sets the size delta that gives this size with the present anchors.
   void SetSize(const Vec2& size);
 
-  /// From the lower anchor to the bottom left corner, and from the upper anchor to the top right one.
+  /// From the lower anchor to the bottom left corner.
   Vec2 OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
-  Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
+  /// `max` is from the upper anchor to the top right corner.
   void SetOffsets(const Vec2& min, const Vec2& max);
 
   void Place(const Vec2& anchor, const Vec2& pivot, const Vec2& position, const Vec2& size);

@@ -64,15 +64,13 @@ void Submit(const Canvas& canvas, const CanvasPainter& painter, CanvasQueue& que
   CanvasBatch batch;
   batch.shader = Resources::Load<Shader>("Shaders/Canvas").get();
   batch.geometry = &painter.Geometry();
-  batch.indexCount = static_cast<int>(painter.Geometry().indices.size());
   batch.atlas = &state->atlas->GetTexture();
   batch.transform[3] = Vec4(painter.Origin(), 1);
-  if (!batch.shader || batch.indexCount == 0) return;
 
   if (IsOverlay(canvas)) {
     queue.AddOverlay(batch);
   } else {
-    queue.AddWorld({&batch, 1}, painter.Origin(), canvas.SortingOrder());
+    queue.AddWorld(batch, painter.Origin(), canvas.SortingOrder());
   }
 }
 

@@ -20,13 +20,11 @@ class Image final : public Graphic {
   ImageMode Mode() const { return _mode; }
   void SetMode(ImageMode mode) { Change(_mode, mode); }
   /// Fits a simple or filled sprite inside the rectangle, toward the pivot.
-  bool KeepsAspect() const { return _keepAspect; }
   void SetKeepAspect(bool keep) { Change(_keepAspect, keep); }
   double FillAmount() const { return _fillAmount; }
   /// Clamped.
   void SetFillAmount(double amount) { Change(_fillAmount, amount > 0 ? Clamp01(amount) : 0.0); }
   /// Borders and tiles measure 100 / (the sprite's pixels per unit x this) canvas units a pixel.
-  double PixelsPerUnitMultiplier() const { return _multiplier; }
   void SetPixelsPerUnitMultiplier(double multiplier) { Change(_multiplier, multiplier); }
 
   void Describe(Fields& fields) override;

@@ -11,7 +11,6 @@ namespace cindervale::engine {
 class MeshEffect : public Widget {
  public:
   Color GetColor() const { return _color; }
-  const Vec2& Distance() const { return _distance; }
   void Configure(Color color, const Vec2& distance);
 
   void Apply(CanvasMesh& mesh) const;

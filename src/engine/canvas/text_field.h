@@ -33,7 +33,6 @@ class TextField final : public Control, public ClickHandler {
   /// Filtered and cut as if it were typed.
   void SetText(std::string_view text);
   /// In UTF-16 units; 0 is no limit.
-  int CharacterLimit() const { return _characterLimit; }
   void SetCharacterLimit(int limit) { _characterLimit = limit; }
   void SetContent(FieldContent content) { _content = content; }
 

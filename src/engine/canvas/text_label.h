@@ -25,7 +25,6 @@ class TextLabel final : public Graphic, public SizedContent {
   const std::shared_ptr<Font>& GetFont() const;
   void SetFont(std::shared_ptr<Font> font);
 
-  const TextStyle& Style() const { return _style; }
   void SetStyle(const TextStyle& style);
   double FontSize() const { return _style.size; }
   void SetFontSize(double size) { Restyle(_style.size, size); }
@@ -35,13 +34,10 @@ class TextLabel final : public Graphic, public SizedContent {
   void SetOverflow(TextOverflow overflow) { Restyle(_style.overflow, overflow); }
   void SetRich(bool rich) { Restyle(_style.rich, rich); }
   void SetCharacterSpacing(double spacing) { Restyle(_style.characterSpacing, spacing); }
-  void SetLineSpacing(double spacing) { Restyle(_style.lineSpacing, spacing); }
   bool IsAutoSized() const { return _style.autoSize; }
   /// Switches auto-sizing on.
   void SetAutoSize(double minSize, double maxSize);
-  void ClearAutoSize() { Restyle(_style.autoSize, false); }
   const Insets& Margin() const { return _margin; }
-  void SetMargin(const Insets& margin) { Change(_margin, margin); }
 
   /// The font's unless another was set. Setting one (or null) also drops this label's own outline and dilation.
   std::shared_ptr<TextMaterial> SharedMaterial() const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 
 #include "engine/core/format.h"
 #include "engine/core/saturate.h"
@@ -11,21 +10,9 @@
 namespace cindervale::engine {
 namespace {
 
-float GammaToLinear(float value) {
-  return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
-}
-
-float LinearToGamma(float value) {
-  return value <= 0.0031308f ? value * 12.92f : 1.055f * std::pow(value, 1 / 2.4f) - 0.055f;
-}
-
 int ToByte(float channel) { return std::clamp(RoundToInt(channel * 255), 0, 255); }
 
 }  // namespace
-
-Color Color::ToLinear() const { return {GammaToLinear(r), GammaToLinear(g), GammaToLinear(b), a}; }
-
-Color Color::ToGamma() const { return {LinearToGamma(r), LinearToGamma(g), LinearToGamma(b), a}; }
 
 std::optional<Color> ParseColor(std::string_view text) {
   if (!text.starts_with('#')) return std::nullopt;
@@ -47,7 +34,5 @@ std::optional<Color> ParseColor(std::string_view text) {
 std::string ToHexRgb(Color color) {
   return Format("{0:X2}{1:X2}{2:X2}", ToByte(color.r), ToByte(color.g), ToByte(color.b));
 }
-
-std::string ToHexRgba(Color color) { return Format("{0}{1:X2}", ToHexRgb(color), ToByte(color.a)); }
 
 }  // namespace cindervale::engine

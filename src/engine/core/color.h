@@ -33,10 +33,6 @@ struct Color {
   /// Brightens or darkens, keeping alpha.
   constexpr Color ScaleRgb(float factor) const { return {r * factor, g * factor, b * factor, a}; }
 
-  /// The sRGB transfer curve and its inverse; alpha is kept.
-  Color ToLinear() const;
-  Color ToGamma() const;
-
   friend constexpr bool operator==(const Color&, const Color&) = default;
 
   // Arithmetic works on all four channels.
@@ -61,8 +57,7 @@ constexpr Color Lerp(Color from, Color to, double t) {
 /// Reads "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA" in either letter case.
 std::optional<Color> ParseColor(std::string_view text);
 
-/// "RRGGBB" and "RRGGBBAA": upper case, without the "#".
+/// "RRGGBB": upper case, without the "#".
 std::string ToHexRgb(Color color);
-std::string ToHexRgba(Color color);
 
 }  // namespace cindervale::engine

@@ -9,7 +9,6 @@
 namespace cindervale::engine {
 namespace {
 
-constexpr std::int64_t TicksPerMillisecond = TicksPerSecond / 1000;
 constexpr std::int64_t UnixEpochDay = Instant::UnixEpochTicks / TicksPerDay;
 constexpr std::size_t FractionDigits = 7;
 constexpr int MaxOffsetHours = 14;
@@ -115,10 +114,6 @@ std::optional<Instant> Instant::FromCivil(const CivilTime& utc) {
 
 Instant Instant::FromUnixSeconds(std::int64_t seconds) { return UnixEpoch() + Duration{TicksPerSecond} * seconds; }
 
-Instant Instant::FromUnixMilliseconds(std::int64_t milliseconds) {
-  return UnixEpoch() + Duration{TicksPerMillisecond} * milliseconds;
-}
-
 CivilTime Instant::ToCivil() const {
   const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(Ticks / TicksPerDay - UnixEpochDay))};
   return {.Year = static_cast<int>(date.year()),
@@ -131,15 +126,6 @@ CivilTime Instant::ToCivil() const {
 }
 
 std::int64_t Instant::UnixSeconds() const { return Ticks / TicksPerSecond - UnixEpochTicks / TicksPerSecond; }
-
-std::int64_t Instant::UnixMilliseconds() const {
-  return Ticks / TicksPerMillisecond - UnixEpochTicks / TicksPerMillisecond;
-}
-
-int Instant::DayOfWeek() const {
-  // The calendar began on a Monday.
-  return static_cast<int>((Ticks / TicksPerDay + 1) % 7);
-}
 
 std::string Instant::ToString(std::string_view pattern) const {
   if (pattern.empty() || pattern == "O") pattern = RoundTripPattern;

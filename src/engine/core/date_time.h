@@ -19,17 +19,12 @@ inline constexpr std::int64_t TicksPerDay = 24 * TicksPerHour;
 struct Duration {
   std::int64_t Ticks = 0;
 
-  static constexpr Duration FromMilliseconds(double ms) { return FromUnits(ms, TicksPerSecond / 1000); }
   static constexpr Duration FromSeconds(double seconds) { return FromUnits(seconds, TicksPerSecond); }
   static constexpr Duration FromMinutes(double minutes) { return FromUnits(minutes, TicksPerMinute); }
   static constexpr Duration FromHours(double hours) { return FromUnits(hours, TicksPerHour); }
   static constexpr Duration FromDays(double days) { return FromUnits(days, TicksPerDay); }
 
-  constexpr double TotalMilliseconds() const { return static_cast<double>(Ticks) / (TicksPerSecond / 1000); }
   constexpr double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
-  constexpr double TotalMinutes() const { return static_cast<double>(Ticks) / TicksPerMinute; }
-  constexpr double TotalHours() const { return static_cast<double>(Ticks) / TicksPerHour; }
-  constexpr double TotalDays() const { return static_cast<double>(Ticks) / TicksPerDay; }
 
   friend constexpr auto operator<=>(Duration, Duration) = default;
   friend constexpr Duration operator+(Duration a, Duration b) { return {SaturatingAdd(a.Ticks, b.Ticks)}; }
@@ -68,13 +63,9 @@ struct Instant {
   /// None when no such date or time exists.
   static std::optional<Instant> FromCivil(const CivilTime& utc);
   static Instant FromUnixSeconds(std::int64_t seconds);
-  static Instant FromUnixMilliseconds(std::int64_t milliseconds);
 
   CivilTime ToCivil() const;
   std::int64_t UnixSeconds() const;
-  std::int64_t UnixMilliseconds() const;
-  /// 0 is Sunday.
-  int DayOfWeek() const;
   /// The midnight (UTC) that began this day.
   constexpr Instant StartOfDay() const { return {Ticks - Ticks % TicksPerDay}; }
 

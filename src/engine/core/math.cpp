@@ -30,14 +30,10 @@ bool Approximately(double a, double b) {
 
 double Repeat(double value, double length) { return Clamp(value - std::floor(value / length) * length, 0, length); }
 
-double PingPong(double value, double length) { return length - std::abs(Repeat(value, 2 * length) - length); }
-
 double DeltaAngle(double from, double to) {
   const double turn = Repeat(to - from, 360);
   return turn > 180 ? turn - 360 : turn;
 }
-
-double LerpAngle(double from, double to, double t) { return from + DeltaAngle(from, to) * Clamp01(t); }
 
 double MoveTowards(double current, double target, double maxStep) {
   if (std::abs(target - current) <= maxStep) return target;
@@ -50,11 +46,6 @@ Vec2 MoveTowards(const Vec2& current, const Vec2& target, double maxStep) {
 
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, double maxStep) {
   return StepTowards(current, target, maxStep);
-}
-
-double MoveTowardsAngle(double current, double target, double maxStep) {
-  const double turn = DeltaAngle(current, target);
-  return std::abs(turn) < maxStep ? target : MoveTowards(current, current + turn, maxStep);
 }
 
 double SmoothDamp(double current, double target, double& velocity, double smoothTime, double maxSpeed, double step) {

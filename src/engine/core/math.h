@@ -60,15 +60,12 @@ constexpr double SmoothStep(double a, double b, double t) {
 bool Approximately(double a, double b);
 /// `value` wrapped into [0, length].
 double Repeat(double value, double length);
-double PingPong(double value, double length);
 /// The shortest turn from one angle to another, in (-180, 180].
 double DeltaAngle(double from, double to);
-double LerpAngle(double from, double to, double t);
 
 double MoveTowards(double current, double target, double maxStep);
 Vec2 MoveTowards(const Vec2& current, const Vec2& target, double maxStep);
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, double maxStep);
-double MoveTowardsAngle(double current, double target, double maxStep);
 
 /// A critically damped spring that never overshoots. A step of no time changes nothing.
 double SmoothDamp(double current, double target, double& velocity, double smoothTime, double maxSpeed, double step);

@@ -92,7 +92,6 @@ class Task {
   explicit Task(std::shared_ptr<detail::TaskResult<T>> result) : _result(std::move(result)) {}
 
   bool IsDone() const { return _result->done; }
-  bool HasFailed() const { return _result->done && _result->failure; }
 
   /// The value, or the failure thrown again. Only for a task that is done.
   T Result() const {

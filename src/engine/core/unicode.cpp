@@ -48,8 +48,6 @@ std::string EncodeUtf8(std::u32string_view codePoints) {
   return text;
 }
 
-std::string SanitizeUtf8(std::string_view text) { return EncodeUtf8(DecodeUtf8(text)); }
-
 std::string_view StripByteOrderMark(std::string_view text) {
   constexpr std::string_view Mark = "\xEF\xBB\xBF";
   return text.starts_with(Mark) ? text.substr(Mark.size()) : text;

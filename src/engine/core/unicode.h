@@ -17,8 +17,6 @@ char32_t NextCodePoint(std::string_view text, std::size_t& offset);
 std::u32string DecodeUtf8(std::string_view text);
 void AppendUtf8(std::string& text, char32_t codePoint);
 std::string EncodeUtf8(std::u32string_view codePoints);
-/// The text with its bad bytes replaced.
-std::string SanitizeUtf8(std::string_view text);
 std::string_view StripByteOrderMark(std::string_view text);
 
 std::u16string ToUtf16(std::string_view text);

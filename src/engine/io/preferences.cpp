@@ -107,11 +107,6 @@ bool Preferences::HasKey(std::string_view key) { return store.values.contains(ke
 
 void Preferences::DeleteKey(std::string_view key) { store.dirty |= store.values.erase(std::string(key)) > 0; }
 
-void Preferences::DeleteAll() {
-  store.dirty |= !store.values.empty();
-  store.values.clear();
-}
-
 int Preferences::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
 
 float Preferences::GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }

@@ -32,13 +32,13 @@ class CanvasGeometry final : public GpuResource {
 struct CanvasBatch {
   const Shader* shader = nullptr;
   const CanvasGeometry* geometry = nullptr;
-  int firstIndex = 0;
-  int indexCount = 0;
   /// For the shader's one sampler; null is white.
   const Texture* atlas = nullptr;
   /// From the vertices to the picture's pixels (overlay) or to the world. The shader gets all of the way to clip space
   /// as `uniform mat4 uCanvasToClip`.
   Mat4 transform{1};
+
+  int IndexCount() const { return static_cast<int>(geometry->indices.size()); }
 };
 
 }  // namespace cindervale::engine

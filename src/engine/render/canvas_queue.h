@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "engine/render/canvas_batch.h"
 
 namespace cindervale::engine {
@@ -11,9 +9,9 @@ class CanvasQueue {
  public:
   /// Drawn over the finished scene, in the order of the calls and without depth.
   virtual void AddOverlay(const CanvasBatch& batch) = 0;
-  /// Drawn in order among the scene's transparent things: by `sortingOrder`, then from far to near by `position`.
-  /// The shader's state decides whether the scene hides them. They are not bent with the road.
-  virtual void AddWorld(std::span<const CanvasBatch> batches, const Vec3& position, int sortingOrder) = 0;
+  /// Drawn among the scene's transparent things: by `sortingOrder`, then from far to near by `position`.
+  /// The shader's state decides whether the scene hides it. It is not bent with the road.
+  virtual void AddWorld(const CanvasBatch& batch, const Vec3& position, int sortingOrder) = 0;
 
  protected:
   ~CanvasQueue() = default;

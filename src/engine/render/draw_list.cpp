@@ -6,7 +6,7 @@ namespace cindervale::engine {
 namespace {
 
 int Triangles(const MeshDraw& draw) { return draw.look.mesh->TriangleCount() * draw.instanceCount; }
-int Triangles(const CanvasBatch& batch) { return batch.indexCount / 3; }
+int Triangles(const CanvasBatch& batch) { return batch.IndexCount() / 3; }
 
 }  // namespace
 

@@ -52,7 +52,7 @@ bool NeedsOwnDraw(const PropertyBlock& block, const Shader& shader) {
 
 bool IsMirrored(const Mat4& m) { return glm::dot(glm::cross(Vec3(m[0]), Vec3(m[1])), Vec3(m[2])) < 0; }
 
-bool IsDrawable(const CanvasBatch& batch) { return batch.shader && batch.geometry && batch.indexCount > 0; }
+bool IsDrawable(const CanvasBatch& batch) { return batch.shader && batch.geometry && batch.IndexCount() > 0; }
 
 }  // namespace
 
@@ -165,14 +165,12 @@ void DrawListBuilder::AddOverlay(const CanvasBatch& batch) {
   _list.overlay.emplace_back(batch).transform = pixelsToClip * batch.transform;
 }
 
-void DrawListBuilder::AddWorld(std::span<const CanvasBatch> batches, const Vec3& position, int sortingOrder) {
-  if (!_hasCamera) return;
-  for (CanvasBatch batch : batches) {
-    if (!IsDrawable(batch)) continue;
-    batch.transform[3] -= Vec4(_view.position, 0);
-    batch.transform = _list.viewProjection * batch.transform;
-    _scene.Add(batch, _view.DepthOf(position), sortingOrder);
-  }
+void DrawListBuilder::AddWorld(const CanvasBatch& batch, const Vec3& position, int sortingOrder) {
+  if (!_hasCamera || !IsDrawable(batch)) return;
+  CanvasBatch seen = batch;
+  seen.transform[3] -= Vec4(_view.position, 0);
+  seen.transform = _list.viewProjection * seen.transform;
+  _scene.Add(seen, _view.DepthOf(position), sortingOrder);
 }
 
 const DrawList& DrawListBuilder::Finish() {

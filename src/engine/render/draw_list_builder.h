@@ -34,7 +34,7 @@ class DrawListBuilder final : public CanvasQueue {
   void Add(const Surface& surface, const Mat4& localToWorld, const Bounds& localBounds);
 
   void AddOverlay(const CanvasBatch& batch) override;
-  void AddWorld(std::span<const CanvasBatch> batches, const Vec3& position, int sortingOrder) override;
+  void AddWorld(const CanvasBatch& batch, const Vec3& position, int sortingOrder) override;
 
  private:
   void SetUpSun(int shadowMapSize);

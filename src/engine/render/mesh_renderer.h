@@ -12,7 +12,6 @@ class MeshRenderer final : public Renderer {
   explicit MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material = nullptr);
 
   const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
-  void SetMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
 
   void Describe(Fields& fields) override;
   void Submit(DrawListBuilder& builder) override;

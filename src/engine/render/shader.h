@@ -21,7 +21,6 @@ enum class Cull : int { Back, None };
 /// Lower queues are drawn first. Up to `LastOpaque` near things go first and the sky follows; above it, far things.
 struct RenderQueue {
   static constexpr int Opaque = 2000;
-  static constexpr int Cutout = 2450;
   static constexpr int LastOpaque = 2500;
   static constexpr int Transparent = 3000;
   static constexpr int Overlay = 4000;

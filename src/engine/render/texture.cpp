@@ -31,14 +31,13 @@ void Decode(const Texture& texture, std::span<std::uint8_t> pixels) {
   if (!rows) return ReportBroken(texture.Path(), stbi_failure_reason());
   if (width != texture.Width() || height != texture.Height()) return ReportBroken(texture.Path(), "its size changed");
 
-  const std::size_t stride = static_cast<std::size_t>(width) * 4;
+  const std::size_t stride = static_cast<std::size_t>(width) * Texture::BytesPerPixel();
   for (int y = 0; y < height; ++y) std::copy_n(rows.get() + (height - 1 - y) * stride, stride, &pixels[y * stride]);
 }
 
 }  // namespace
 
-Texture::Texture(int width, int height, PixelFormat format, Sampling sampling)
-    : _width(width), _height(height), _format(format), _sampling(sampling) {
+Texture::Texture(int width, int height, Sampling sampling) : _width(width), _height(height), _sampling(sampling) {
   if (!IsUsableSize(width, height)) throw ArgumentError("A texture cannot have that size.");
 }
 
@@ -52,7 +51,7 @@ std::shared_ptr<Texture> Texture::LoadResource(std::string_view path) {
     ReportBroken(path, readable ? "too large" : stbi_failure_reason());
     return nullptr;
   }
-  auto texture = std::make_shared<Texture>(width, height, PixelFormat::Rgba8, PictureNotes::For(path).sampling);
+  auto texture = std::make_shared<Texture>(width, height, PictureNotes::For(path).sampling);
   texture->_path = path;
   return texture;
 }

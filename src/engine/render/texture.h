@@ -13,8 +13,6 @@
 
 namespace cindervale::engine {
 
-/// `R8` has one byte a pixel, which a shader finds in `.r`.
-enum class PixelFormat : int { Rgba8, R8 };
 enum class TextureFilter : int { Point, Linear };
 enum class TextureWrap : int { Clamp, Repeat };
 
@@ -40,8 +38,10 @@ struct PixelRect {
 /// premultiplied, which keeps filtered edges clean.
 class Texture final : public GpuResource {
  public:
+  static constexpr int BytesPerPixel() { return sizeof(Color32); }
+
   /// All zero.
-  Texture(int width, int height, PixelFormat format = PixelFormat::Rgba8, Sampling sampling = {});
+  Texture(int width, int height, Sampling sampling = {});
 
   /// A PNG, sampled as its folder's "sprites.json" says. Only its size is read until the pixels are asked for.
   static std::shared_ptr<Texture> LoadResource(std::string_view path);
@@ -51,8 +51,6 @@ class Texture final : public GpuResource {
   const std::string& Path() const { return _path; }
   int Width() const { return _width; }
   int Height() const { return _height; }
-  PixelFormat Format() const { return _format; }
-  int BytesPerPixel() const { return _format == PixelFormat::R8 ? 1 : 4; }
   const Sampling& GetSampling() const { return _sampling; }
   void SetSampling(const Sampling& sampling) { _sampling = sampling; }
 
@@ -61,9 +59,9 @@ class Texture final : public GpuResource {
   /// Frees the memory of an unchanged file's pixels, which can be decoded again.
   void ReleasePixels() const;
 
-  /// `pixels` are tightly packed rows in the texture's format. Throws `ArgumentError` if they do not fit.
+  /// `pixels` are tightly packed rows of RGBA bytes. Throws `ArgumentError` if they do not fit.
   void Write(const PixelRect& area, std::span<const std::uint8_t> pixels);
-  /// The whole of an `Rgba8` texture.
+  /// The whole of it.
   void SetPixels(std::span<const Color32> pixels);
 
   /// For the device: the rows written since it last asked, as [first, end).
@@ -73,7 +71,6 @@ class Texture final : public GpuResource {
   std::string _path;
   int _width;
   int _height;
-  PixelFormat _format;
   Sampling _sampling;
   bool _written = false;
   mutable std::vector<std::uint8_t> _pixels;

@@ -98,35 +98,22 @@ void Node::SpreadActivity() {
   for (Node* child : _children) child->SpreadActivity();
 }
 
-void Node::SetParent(Node* parent, Keep keep) {
+void Node::SetParent(Node* parent) {
   if (!parent) parent = &Scene::Root();
   if (parent == _parent) return;
   if (parent->IsWithin(*this)) throw ArgumentError("\"" + Path() + "\" cannot become a child of itself.");
 
-  const WorldPose before = keep == Keep::WorldPose ? World() : WorldPose{};
   Detach();
   _parent = parent;
   parent->_children.push_back(this);
   parent->MarkChanged();
   PoseChanged();
-
-  if (keep == Keep::WorldPose) {
-    const Vec3& outer = parent->WorldScale();
-    SetPosition(Vec3(before.matrix[3]));
-    SetRotation(before.rotation);
-    SetLocalScale({DivideScale(before.scale.x, outer.x), DivideScale(before.scale.y, outer.y),
-                   DivideScale(before.scale.z, outer.z)});
-  }
   RefreshActivity();
 }
 
 void Node::Detach() {
   std::erase(_parent->_children, this);
   _parent->MarkChanged();
-}
-
-int Node::SiblingIndex() const {
-  return static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin());
 }
 
 void Node::SetSiblingIndex(int index) {

@@ -17,9 +17,6 @@ namespace cindervale::engine {
 /// Whether a search also looks at what is inactive in the hierarchy.
 enum class Search : int { ActiveOnly, IncludeInactive };
 
-/// What stays as it is when a node gets a new parent.
-enum class Keep : int { LocalPose, WorldPose };
-
 /// A named place in the scene tree, with a transform, ordered children and components, all of which it owns.
 /// Pointers and references to nodes and components hold until the end of the frame; keep a `Handle` for longer.
 class Node final : public Object {
@@ -48,16 +45,14 @@ class Node final : public Object {
 
   /// Null at the top of the scene.
   Node* Parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
-  /// Becomes the last child of `parent` (null: the top of the scene).
-  void SetParent(Node* parent, Keep keep = Keep::LocalPose);
+  /// Becomes the last child of `parent` (null: the top of the scene), keeping its local pose.
+  void SetParent(Node* parent);
   /// Invalid once a child is added, moved or removed.
   std::span<Node* const> Children() const { return _children; }
   int ChildCount() const { return static_cast<int>(_children.size()); }
   Node& Child(int index) const { return *_children.at(index); }
-  int SiblingIndex() const;
   /// The index is clamped.
   void SetSiblingIndex(int index);
-  void MoveToFirst() { SetSiblingIndex(0); }
   void MoveToLast() { SetSiblingIndex(_parent->ChildCount()); }
   /// True for the node itself too.
   bool IsWithin(const Node& ancestor) const;

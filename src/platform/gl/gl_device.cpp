@@ -161,8 +161,7 @@ class GlDevice::Pipeline {
     glFrontFace(GL_CW);
 
     _resources.Bind(*batch.geometry);
-    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, batch.IndexCount(), GL_UNSIGNED_INT, nullptr);
   }
 
   void BindOrWhite(const Texture* texture, int unit) { _resources.Bind(texture ? *texture : *Texture::White(), unit); }

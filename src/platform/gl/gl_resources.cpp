@@ -137,25 +137,20 @@ void GlResources::Bind(const Texture& texture, int unit) {
 
 void GlResources::Upload(const Texture& texture, bool first) {
   auto [firstRow, endRow] = texture.TakeChangedRows();
-  const bool rgba = texture.Format() == PixelFormat::Rgba8;
-  const GLenum format = rgba ? GL_RGBA : GL_RED;
   if (first) {
-    glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, texture.Width(), texture.Height(), 0, format,
-                 GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     firstRow = 0;
     endRow = texture.Height();
   }
 
   // A band at a time, so that a large atlas needs no second copy of itself.
   constexpr int BandRows = 64;
-  const std::size_t stride = static_cast<std::size_t>(texture.Width()) * texture.BytesPerPixel();
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const std::size_t stride = static_cast<std::size_t>(texture.Width()) * Texture::BytesPerPixel();
   for (int row = firstRow; row < endRow; row += BandRows) {
     const int rows = std::min(BandRows, endRow - row);
     const auto band = texture.Pixels().subspan(row * stride, rows * stride);
-    if (rgba) Premultiply(band, _premultiplied);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.Width(), rows, format, GL_UNSIGNED_BYTE,
-                    rgba ? _premultiplied.data() : band.data());
+    Premultiply(band, _premultiplied);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, _premultiplied.data());
   }
   texture.ReleasePixels();
 }

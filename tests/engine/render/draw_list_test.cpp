@@ -86,9 +86,10 @@ TEST_F(DrawListTest, OpaqueGoesNearToFarThenTheSkyThenBlendedThingsByOrderAndFar
   Cube({0, 0, 8}, glass);
   Cube({0, 0, 20}, solid);
   Cube({0, 0, 10}, Make("Solid", "near"));
-  const CanvasGeometry geometry;
-  const CanvasBatch batch{.shader = Shader::Error().get(), .geometry = &geometry, .indexCount = 6};
-  Rendering::CollectCanvases().Subscribe([&](CanvasQueue& queue) { queue.AddWorld({&batch, 1}, {0, 0, 50}, 20); });
+  CanvasGeometry geometry;
+  geometry.indices.resize(6);
+  const CanvasBatch batch{.shader = Shader::Error().get(), .geometry = &geometry};
+  Rendering::CollectCanvases().Subscribe([&](CanvasQueue& queue) { queue.AddWorld(batch, {0, 0, 50}, 20); });
 
   Step();
   EXPECT_THAT(device.scene,

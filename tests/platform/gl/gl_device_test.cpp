@@ -41,7 +41,7 @@ class GlDeviceTest : public DrawingTest {
 
   /// Red, green along the top; blue, clear along the bottom.
   static std::shared_ptr<Texture> FourCells() {
-    auto texture = std::make_shared<Texture>(2, 2, PixelFormat::Rgba8, Sampling{TextureFilter::Point});
+    auto texture = std::make_shared<Texture>(2, 2, Sampling{TextureFilter::Point});
     texture->SetPixels(std::array{Blue, Color32{255, 255, 255, 0}, Red, Green});
     return texture;
   }
