@@ -44,7 +44,7 @@ void TextMaterial::Describe(Fields& fields) {
 }
 
 std::shared_ptr<TextMaterial> TextMaterial::LoadResource(std::string_view path) {
-  const auto material = LoadDescribed<TextMaterial>(path);
+  auto material = LoadDescribed<TextMaterial>(path);
   if (material) material->name = path.substr(path.rfind('/') + 1);
   return material;
 }
@@ -55,7 +55,7 @@ std::shared_ptr<Font> Font::LoadResource(std::string_view path) {
   const auto record = LoadDescribed<FontRecord>(path);
   if (!record) return nullptr;
 
-  const auto font = std::make_shared<Font>();
+  auto font = std::make_shared<Font>();
   font->_name = path.substr(path.rfind('/') + 1);
   font->_face = OpenFace(record->file);
   font->_fallbacks = std::move(record->fallbacks);
@@ -68,7 +68,7 @@ std::shared_ptr<Font> Font::LoadResource(std::string_view path) {
 }
 
 std::shared_ptr<Font> Font::Clone(std::string name) const {
-  const auto copy = std::make_shared<Font>(*this);
+  auto copy = std::make_shared<Font>(*this);
   copy->_name = std::move(name);
   copy->_material = std::make_shared<TextMaterial>(*_material);
   return copy;

@@ -11,7 +11,8 @@ namespace cindervale::engine {
 namespace {
 
 constexpr int FieldPixelsPerEm = 40;
-constexpr int SpreadPixels = static_cast<int>(GlyphField::Spread * FieldPixelsPerEm + 0.5);
+constexpr int SpreadPixels = 8;
+static_assert(SpreadPixels == GlyphField::Spread * FieldPixelsPerEm);
 /// Outlines are drawn this much larger than their fields.
 constexpr int Oversampling = 3;
 constexpr int RasterPixelsPerEm = FieldPixelsPerEm * Oversampling;

@@ -54,7 +54,7 @@ class Paragraph {
     const bool cuts = _style.overflow == TextOverflow::Ellipsis;
     const std::size_t count = cuts ? LinesWithin(box.y) : _lines.size();
     const int align = static_cast<int>(_style.align);
-    const Vec2 alignment(align % 3 * 0.5, align / 3 * 0.5);
+    const Vec2 alignment = Vec2(align % 3, align / 3) * 0.5;
 
     TextLayout layout{{}, {0, Height(count)}, _size, static_cast<int>(count), false};
     layout.characters.reserve(_characters.size() + 1);
