@@ -47,7 +47,7 @@ Param StageParameter() { return {"stage", std::to_string(Context::Stage.Get())};
 std::string DescribeForLog(const Params& parameters) {
   std::vector<std::string> pairs;
   for (const auto& [key, value] : parameters) {
-    if (std::ranges::count(LoggedKeys, key) > 0) pairs.push_back(key + '=' + value);
+    if (std::ranges::count(LoggedKeys, key) > 0) pairs.push_back(Format("{0}={1}", key, value));
   }
   return Join(pairs, "; ");
 }

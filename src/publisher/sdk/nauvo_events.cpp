@@ -85,7 +85,7 @@ void NauvoSdk::Event::LogTimeSpent(int minutesPassed) {
 }
 
 std::string NauvoSdk::Event::BeginBootSession(std::string_view bootSessionId) {
-  const std::string id = IsBlank(bootSessionId) ? Random::GuidDigits() : std::string(Trim(bootSessionId));
+  std::string id = IsBlank(bootSessionId) ? Random::GuidDigits() : std::string(Trim(bootSessionId));
   if (id != _currentBootSessionId) {
     _currentBootSessionId = id;
     _loggedBootEvents.clear();

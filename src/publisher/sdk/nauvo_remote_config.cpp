@@ -35,7 +35,7 @@ T ReadOrDefault(std::string_view key, std::optional<T> (*parse)(std::string_view
 }
 
 std::optional<bool> ParseSwitch(std::string_view text) {
-  const std::optional<int> number = ParseInt(text);
+  const int number = ParseInt(text).value_or(-1);
   return number == 0 || number == 1 ? number == 1 : ParseBool(text);
 }
 
