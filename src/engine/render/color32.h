@@ -20,6 +20,7 @@ struct Color32 {
 
  private:
   static constexpr std::uint8_t Byte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, and std::lround is not constexpr
     return channel >= 1 ? 255 : channel > 0 ? static_cast<std::uint8_t>(channel * 255 + 0.5f) : 0;
   }
 };
