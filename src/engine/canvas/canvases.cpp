@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <ranges>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_atlas.h"
@@ -53,8 +52,9 @@ Graphic* TopmostAt(const Vec2& point, Node& node, Inherited inherited, bool isLa
     inherited.Enter(*parts);
     if (!inherited.blocksHits || (inherited.clip && !inherited.clip->Contains(point))) return nullptr;
   }
-  for (Node* child : node.Children() | std::views::reverse) {
-    if (Graphic* hit = child->IsActiveSelf() ? TopmostAt(point, *child, inherited, false) : nullptr) return hit;
+  for (int i = node.ChildCount() - 1; i >= 0; --i) {
+    Node& child = node.Child(i);
+    if (Graphic* hit = child.IsActiveSelf() ? TopmostAt(point, child, inherited, false) : nullptr) return hit;
   }
   Graphic* graphic = parts ? parts->graphic : nullptr;
   return graphic && graphic->IsHitTarget() && Covers(*parts->rect, point) ? graphic : nullptr;
@@ -87,8 +87,9 @@ void Canvases::LayOut() {
 }
 
 Graphic* Canvases::HitAt(const Vec2& screenPoint) {
-  const std::vector<Canvas*> layers = Layers();
-  for (const Canvas* canvas : layers | std::views::reverse) {
+  std::vector<Canvas*> topmostFirst = Layers();
+  std::ranges::reverse(topmostFirst);
+  for (const Canvas* canvas : topmostFirst) {
     Node& node = canvas->GetNode();
     const HitTester* tester = node.Get<HitTester>();
     if (!tester || !tester->IsEnabled() || !IsOverlay(*canvas)) continue;

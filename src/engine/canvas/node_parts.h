@@ -24,7 +24,7 @@ struct NodeParts {
   std::vector<LayoutRule*> rules;
 };
 
-/// Null for a node that is no part of a canvas's layout. Valid until the node next changes.
+/// Null for a node that is no part of a canvas's layout. Valid until the node's components change.
 const NodeParts* PartsOf(Node& node);
 
 }  // namespace cindervale::engine

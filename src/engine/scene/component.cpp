@@ -9,7 +9,7 @@ namespace cindervale::engine {
 
 void Component::SetEnabled(bool enabled) {
   if (std::exchange(_enabled, enabled) == enabled || !_node) return;
-  _node->MarkChanged();
+  _node->ComponentsChanged();
   CatchUp();
 }
 

@@ -169,9 +169,17 @@ void Node::SetRotation(const Quat& rotation) { SetLocalRotation(Inverse(_parent-
 
 Vec3 Node::ToLocal(const Vec3& worldPoint) const {
   if (!_parent) return worldPoint;
-  const Vec3 scaled = Inverse(_localRotation) * (_parent->ToLocal(worldPoint) - _localPosition);
+  const Vec3 moved = _parent->ToLocal(worldPoint) - _localPosition;
+  // Most parents only group their children.
+  if (_localRotation == NoRotation && _localScale == Vec3(1)) return moved;
+  const Vec3 scaled = Inverse(_localRotation) * moved;
   return {DivideScale(scaled.x, _localScale.x), DivideScale(scaled.y, _localScale.y),
           DivideScale(scaled.z, _localScale.z)};
+}
+
+void Node::ComponentsChanged() {
+  MarkChanged();
+  _componentStamp = _changeStamp;
 }
 
 void Node::PoseChanged() {
@@ -203,7 +211,7 @@ Component& Node::Attach(std::unique_ptr<Component> component, Component::Factory
   Component& added = *_components.emplace_back(std::move(component));
   added._node = this;
   added._factory = factory;
-  MarkChanged();
+  ComponentsChanged();
   added.CatchUp();
   return added;
 }

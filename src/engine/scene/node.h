@@ -139,10 +139,13 @@ class Node final : public Object {
   /// or components change; the second when that happens to it or to anything beneath it.
   std::uint64_t ChangeStamp() const { return _changeStamp; }
   std::uint64_t SubtreeStamp() const { return _subtreeStamp; }
-  /// Moves the stamps, for a component whose own change matters to such a cache.
+  /// Moves only when a component is added, removed, enabled or disabled.
+  std::uint64_t ComponentStamp() const { return _componentStamp; }
+  /// Moves the first two stamps, for a component whose own change matters to such a cache.
   void MarkChanged();
 
  private:
+  friend class Component;
   friend class Scene;
   friend class TemplateBuilder;
 
@@ -159,6 +162,7 @@ class Node final : public Object {
   void Detach();
   void RefreshActivity();
   void SpreadActivity();
+  void ComponentsChanged();
   void PoseChanged();
   void InvalidateWorld();
   void ComputeWorld() const;
@@ -187,6 +191,7 @@ class Node final : public Object {
   mutable WorldPose _world;
   std::uint64_t _changeStamp = 0;
   std::uint64_t _subtreeStamp = 0;
+  std::uint64_t _componentStamp = 0;
   mutable bool _worldValid = false;
   bool _activeSelf;
   bool _activeInHierarchy;

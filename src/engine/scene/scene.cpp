@@ -123,7 +123,7 @@ void Scene::DestroyNow(Component& component) {
   const auto place = std::ranges::find(node._components, &component, &std::unique_ptr<Component>::get);
   const std::unique_ptr<Component> owned = std::move(*place);
   node._components.erase(place);
-  node.MarkChanged();
+  node.ComponentsChanged();
 }
 
 }  // namespace cindervale::engine

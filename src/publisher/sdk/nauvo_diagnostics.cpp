@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <ranges>
 
 #include <nlohmann/json.hpp>
 
@@ -31,8 +30,8 @@ void DeleteOldLogs(const std::string& directory) {
     return !file.Name.starts_with(FilePrefix) || !file.Name.ends_with(FileSuffix);
   });
   std::ranges::sort(logs, std::greater(), [](const FileEntry& file) { return std::tie(file.LastWrite, file.Name); });
-  for (const FileEntry& file : logs | std::views::drop(NauvoDiagnostics::OlderFilesKept)) {
-    FileSystem::Current().Delete(JoinPath(directory, file.Name));
+  for (std::size_t i = NauvoDiagnostics::OlderFilesKept; i < logs.size(); ++i) {
+    FileSystem::Current().Delete(JoinPath(directory, logs[i].Name));
   }
 }
 
