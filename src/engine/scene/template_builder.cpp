@@ -43,6 +43,7 @@ Node& TemplateBuilder::Build(const JsonReader& json) {
   for (const auto& [component, values] : builder._unread) {
     Fields fields = Fields::Of(*component);
     fields("enabled", component->_enabled).Read(values, {&component->GetNode(), &root});
+    component->GetNode().ComponentsChanged();
   }
   for (const Unread& read : builder._unread) read.component->OnLoaded();
   return root;
