@@ -31,8 +31,8 @@ inline void AddLaunchOptions(CLI::App& command, LaunchOptions& options) {
 
   command.add_option("--data-dir", options.dataFolder, "Where the save and the preferences live")->type_name("DIR");
   command.add_option("--config", options.configFolder, "Configuration assets that override the shipped ones")
-      ->type_name("")
-      ->check(CLI::ExistingDirectory);
+      ->check(CLI::Validator(CLI::ExistingDirectory).description(""))
+      ->type_name("DIR");
   command.add_option_function<std::string>("--size", readSize, "The size in pixels (540x960)")->type_name("WxH");
 }
 

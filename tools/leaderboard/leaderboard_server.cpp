@@ -80,7 +80,7 @@ class LeaderboardServer::Impl {
         {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
     if (!script.contains(request.path)) return board.Answer(requests.back());
 
-    const Reply reply = script.extract(script.lower_bound(request.path)).mapped();
+    Reply reply = script.extract(script.lower_bound(request.path)).mapped();
     if (reply.How == Delivery::Never) _stopped.wait(lock, [this] { return _stopping; });
     return reply;
   }

@@ -26,6 +26,7 @@ struct Duration {
 
   constexpr double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the linter takes the defaulted comparison for a literal zero
   friend constexpr auto operator<=>(Duration, Duration) = default;
   friend constexpr Duration operator+(Duration a, Duration b) { return {SaturatingAdd(a.Ticks, b.Ticks)}; }
   friend constexpr Duration operator-(Duration a, Duration b) { return {SaturatingSubtract(a.Ticks, b.Ticks)}; }
@@ -73,6 +74,7 @@ struct Instant {
   /// and one to seven f; other characters are copied.
   std::string ToString(std::string_view pattern = {}) const;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the linter takes the defaulted comparison for a literal zero
   friend constexpr auto operator<=>(Instant, Instant) = default;
   friend constexpr Duration operator-(Instant a, Instant b) { return {a.Ticks - b.Ticks}; }
   friend constexpr Instant operator+(Instant at, Duration span) { return Clamped(SaturatingAdd(at.Ticks, span.Ticks)); }
