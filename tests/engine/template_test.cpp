@@ -86,6 +86,15 @@ TEST_F(TemplateTest, ABadFileNamesItselfAndTheMemberAtFault) {
     EXPECT_THAT([] { Resources::Find<Template>("Bad"); }, ThrowsMessage<FormatError>(HasSubstr(message)));
   }
   EXPECT_EQ(Scene::CountNodes(), 0);
+
+  const std::pair<const char*, const char*> settings[] = {
+      {R"({"tint": "pale"})", "Pale.json: $.tint: expected #RRGGBB or #RRGGBBAA"},
+      {R"({"tnit": "#FFFFFF"})", "Pale.json: $.tnit: unknown member"},
+  };
+  for (const auto& [json, message] : settings) {
+    WriteAsset("Pale.json", json);
+    EXPECT_THAT([] { Paint::LoadResource("Pale"); }, ThrowsMessage<FormatError>(HasSubstr(message)));
+  }
 }
 
 }  // namespace
