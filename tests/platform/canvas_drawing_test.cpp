@@ -1,3 +1,6 @@
+#include <array>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/canvas/canvas_rect.h"
@@ -19,6 +22,8 @@ constexpr Color32 White{255, 255, 255, 255};
 /// A canvas unit is a pixel here, over a blue ground.
 class CanvasDrawingTest : public test::DrawingTest {
  protected:
+  explicit CanvasDrawingTest(int width = 180, int height = 320) : DrawingTest(width, height) {}
+
   static Node& Build(std::string_view json, Node* parent) {
     const Json parsed = ParseJson(json);
     return Template::FromJson(JsonReader(parsed, "test"))->Instantiate(parent);
@@ -83,6 +88,79 @@ TEST_F(CanvasDrawingTest, AWorldCanvasLooksTheSameFarDownTheRoad) {
   const Picture atStart = shotAt(0);
   EXPECT_GT(Count(atStart, White), 500);
   EXPECT_TRUE(shotAt(5e6).pixels == atStart.pixels);
+}
+
+/// The screen's outlined labels, from the smallest to the largest size it writes, at the reference resolution and at
+/// the half of it that the shipped window has.
+class TypeSheetTest : public CanvasDrawingTest {
+ protected:
+  static constexpr std::array Sizes{19, 24, 30, 36, 44, 52, 60};
+  static constexpr Color32 Cream{255, 246, 231, 255};
+  static constexpr Color32 Ink{84, 51, 31, 255};
+
+  TypeSheetTest() : CanvasDrawingTest(Width, Height) {}
+
+  static bool Near(Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+  }
+
+  static constexpr int Width = 560;
+  static constexpr int Height = 560;
+};
+
+TEST_F(TypeSheetTest, OutlinedHangulKeepsAnEdgeOnePixelWideAtEverySizeAndScale) {
+  const std::array scales{1.0, 0.5};
+  struct Row {
+    int top, bottom;
+    double pixelSize;
+  };
+  std::vector<Row> rows;
+  int top = Height;
+  for (const double scale : scales) {
+    const Json place = {{"pivot", {0, 1}}, {"top", {0, Height - top, Width / scale, Height / scale}}};
+    Node& column = Build(Json{{"components", {{"Rect", place}}}}.dump(), &canvas);
+    column.SetLocalScale(scale);
+    int from = 0;
+    for (const int size : Sizes) {
+      const int height = static_cast<int>(std::ceil(size * 1.3));
+      const Json text = {{"text", "공격력 랭킹 똠방 Lv." + std::to_string(size)},
+                         {"size", size},
+                         {"align", "Left"},
+                         {"color", "#FFF6E7"},
+                         {"outline", 0.3},
+                         {"outlineColor", "#54331F"}};
+      const Json rect = {{"top", {8, from, Width / scale, height}}};
+      Build(Json{{"components", {{"Rect", rect}, {"Text", text}}}}.dump(), &column);
+      from += height;
+      const int pixels = static_cast<int>(std::ceil(height * scale));
+      rows.push_back({top, top - pixels, size * scale});
+      top -= pixels;
+    }
+  }
+
+  const Picture picture = Shot();
+  Keep(picture, "outlined-hangul");
+  EXPECT_THAT(log.Take(LogLevel::Missing), testing::IsEmpty());
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    int face = 0, outline = 0, blended = 0;
+    for (int y = rows[row].bottom; y < rows[row].top; ++y) {
+      for (int x = 0; x < Width; ++x) {
+        const Color32 seen = picture.At(x, y);
+        const bool isFace = Near(seen, Cream), isOutline = Near(seen, Ink);
+        face += isFace;
+        outline += isOutline;
+        blended += !isFace && !isOutline && seen != Blue;
+      }
+    }
+    // A ramp a pixel wide leaves a constant number of blended pixels per pixel of size: fewer would be jagged, more
+    // would be blurred.
+    const double blendedPerPixel = blended / rows[row].pixelSize;
+    EXPECT_THAT(blendedPerPixel, testing::AllOf(testing::Gt(60), testing::Lt(110))) << "size " << rows[row].pixelSize;
+    if (rows[row].pixelSize >= 12) {
+      EXPECT_GT(face, 0) << "size " << rows[row].pixelSize;
+      EXPECT_GT(outline, 0) << "size " << rows[row].pixelSize;
+    }
+  }
 }
 
 }  // namespace

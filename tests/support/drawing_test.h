@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/application.h"
 #include "engine/render/rendering.h"
@@ -27,6 +30,14 @@ class DrawingTest : public EngineTest {
   engine::Picture Shot() {
     Step(0);
     return device->ReadPicture();
+  }
+
+  /// Writes the picture as NAME.png into the folder that CINDERVALE_TEST_PICTURES names, so that a person can look at
+  /// it; does nothing when that is unset.
+  static void Keep(const engine::Picture& picture, std::string_view name) {
+    const char* folder = std::getenv("CINDERVALE_TEST_PICTURES");
+    if (!folder || !*folder) return;
+    std::ofstream(std::string(folder) + "/" + std::string(name) + ".png", std::ios::binary) << picture.ToPng();
   }
 
   platform::Window window;

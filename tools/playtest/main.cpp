@@ -32,9 +32,10 @@ void AddOptions(CLI::App& command, Options& options) {
   };
 
   app::AddLaunchOptions(command, simulation.launch);
-  command.add_option("--seed", simulation.seed, "Seeds the game and the monkey (1)");
+  command.add_option("--seed", simulation.seed, "Seeds the game and the monkey (1)")->type_name("N");
   command.add_option("--lang", simulation.launch.language, "The device's language (ko)")
-      ->check(CLI::IsMember({"ko", "en"}));
+      ->check(CLI::IsMember({"ko", "en"}).description(""))
+      ->type_name("ko|en");
   command.add_option_function<std::string>("--now", readNow, "Where the simulated wall clock starts")
       ->type_name("ISO-8601");
   command.add_flag("--post-launch", switches.postLaunch, "The post-launch features; implies --built-ui");

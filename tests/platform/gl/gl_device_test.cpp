@@ -136,6 +136,7 @@ TEST_F(GlDeviceTest, ACasterThrowsATintedShadowAwayFromTheSunAtEveryQuality) {
     UseDevice(quality);
     caster.SetShadows({});
     const Picture picture = Shot();
+    Keep(picture, quality.richShading ? "shadow-rich" : "shadow-plain");
     const Color32 shaded = Seen(picture, {1.15, -3, 8}), lit = Seen(picture, {-1.15, -3, 8});
     EXPECT_GT(lit.r, 250);
     EXPECT_LT(shaded.r, 200);
@@ -156,6 +157,7 @@ TEST_F(GlDeviceTest, FullFogMeetsTheSkyAtTheHorizon) {
   Place({0, 10, 40}, Primitive::Cube, Make("Scenery"));
 
   const Picture picture = Shot();
+  Keep(picture, "fog");
   EXPECT_EQ(Seen(picture, {0, 10, 40}), Red);
   EXPECT_EQ(Seen(picture, {0, -1, 40}), Red);
   EXPECT_GT(picture.At(0, picture.height - 1).b, 180);
