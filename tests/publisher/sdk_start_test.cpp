@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <thread>
 
 #include "engine/canvas/button.h"
@@ -154,13 +156,20 @@ TEST_F(SdkStartTest, TheInternalAdManagerSkipsBlankUnitsAndRetries) {
   ads->FinishInitializing();
   EXPECT_THAT(calls, ElementsAre("ads.loadInterstitial", "ads.load"));
 
-  for (const int delay : {2, 4}) {
-    calls.clear();
+  // The minutes of play are reported meanwhile.
+  const auto adCalls = [&] {
+    std::vector<std::string> taken;
+    std::ranges::copy_if(std::exchange(calls, {}), std::back_inserter(taken),
+                         [](const std::string& call) { return call.starts_with("ads."); });
+    return taken;
+  };
+  for (const int delay : {2, 4, 8, 16, 32, 64, 64}) {
+    adCalls();
     ads->Interstitial.LoadFailed.Raise("interstitial", {});
     RunFor(delay - 0.1);
-    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_THAT(adCalls(), IsEmpty());
     RunFor(0.2);
-    EXPECT_THAT(calls, ElementsAre("ads.loadInterstitial"));
+    EXPECT_THAT(adCalls(), ElementsAre("ads.loadInterstitial")) << "after " << delay << " s";
   }
 }
 
