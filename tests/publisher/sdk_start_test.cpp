@@ -19,6 +19,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
 using Remote = NauvoSdk::RemoteConfig::Predefined;
 using SdkStartTest = PublisherTest;
 
@@ -187,8 +188,12 @@ TEST_F(SdkStartTest, TheInternalAdManagerSkipsBlankUnitsAndRetries) {
   Configs().adUnitData = {.AOS_IS = "interstitial", .AOS_RV = "rewarded"};
   StartSdk();
   EXPECT_THAT(std::exchange(calls, {}), Contains("ads.initialize"));
+  log.Take(LogLevel::Debug);
   ads->FinishInitializing();
   EXPECT_THAT(calls, ElementsAre("ads.loadInterstitial", "ads.load"));
+  EXPECT_THAT(log.Take(LogLevel::Debug),
+              IsSupersetOf({"NauvoSdk Log :: Banner ad unit ID is empty. Initialization skipped.",
+                            "NauvoSdk Log :: Banner ad unit ID is empty. Show skipped."}));
 
   // The minutes of play are reported meanwhile.
   const auto adCalls = [&] {
