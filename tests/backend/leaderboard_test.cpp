@@ -104,6 +104,13 @@ TEST_F(Leaderboard, EveryBadReplyGivesItsMessageAndTheNextTryWorks) {
     server.Script(RanksPath, reply);
     ExpectRefreshToFailAs(key);
   }
+  // A server that never answers, with a time limit shortened so as not to wait it out.
+  forcedTimeout = 1;
+  server.Script(RanksPath, {.How = Delivery::Never});
+  ExpectRefreshToFailAs("NetworkError");
+  EXPECT_EQ(askedTimeout, 15);
+  forcedTimeout.reset();
+
   Await(service->RefreshAsync(false, 1, 1, true));
   EXPECT_EQ(service->Entries(false).size(), 1u);
 }

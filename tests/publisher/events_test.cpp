@@ -114,9 +114,16 @@ TEST_F(EventsTest, APaidImpressionReachesBothAnalyticsOnce) {
   ads->FinishInitializing();
   attribution->enabled = false;
   calls.clear();
+  NauvoDiagnostics::Start(JoinPath(dataFolder.Path(), "PublisherLogs"));
   ads->Rewarded.RevenuePaid.Raise({"unit", "REWARDED", "Net", "rv_rebirth_bonus", 0.02});
 
   EXPECT_THAT(calls, ElementsAre("placeholder-in_app_ads", "analytics.ad_impression", "analytics.paid_ad_impression"));
+  const std::string impression =
+      "ad_platform=AppLovin ad_source=Net ad_unit_name=unit ad_format=REWARDED value=0.02 currency=USD";
+  EXPECT_THAT(analytics->events, ElementsAre(impression, impression));
+  EXPECT_EQ(
+      std::ranges::count(DiagnosticLines(), "firebase_ad_impression_called: events=ad_impression,paid_ad_impression"),
+      1);
   ASSERT_EQ(attribution->adRevenue.size(), 1u);
   EXPECT_EQ(Describe(attribution->adRevenue[0].Parameters),
             "USER REMOTE stage=0 placement_id=3004 placement_name=rv_rebirth_bonus");

@@ -4,10 +4,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
+#include "engine/core/unicode.h"
 #include "publisher/services/publisher_services.h"
 
 namespace cindervale::test {
@@ -92,11 +94,19 @@ struct FakeAnalytics final : AppAnalytics {
   void SetUserProperty(std::string_view name, std::string_view) override {
     calls.push_back(Format("analytics.user {0}", name));
   }
-  void LogEvent(std::string_view name, std::span<const AnalyticsParameter>) override {
+  void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override {
     calls.push_back(Format("analytics.{0}", name));
+    std::vector<std::string> pairs;
+    for (const AnalyticsParameter& parameter : parameters) {
+      pairs.push_back(
+          std::visit([&](const auto& value) { return Format("{0}={1}", parameter.Name, value); }, parameter.Value));
+    }
+    events.push_back(Join(pairs, " "));
   }
 
   Calls& calls;
+  /// The parameters of each event logged, as "name=value name=value".
+  std::vector<std::string> events;
   int busyAnswers = 0;
   std::string status{Available};
 };

@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <iterator>
 #include <thread>
+#include <tuple>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/text_label.h"
 #include "engine/scene/scene.h"
+#include "publisher/sdk/nauvo_attribution_data.h"
 #include "publisher/sdk/nauvo_context.h"
 #include "publisher/sdk/nauvo_privacy_policy.h"
 #include "publisher/sdk/nauvo_remote_config.h"
@@ -15,11 +19,44 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
 using Remote = NauvoSdk::RemoteConfig::Predefined;
 using SdkStartTest = PublisherTest;
 
 Node& Named(std::string_view name) { return *Handle(Scene::Root().FindDescendant(name)); }
 Button& ButtonNamed(std::string_view name) { return *Handle(Named(name).Get<Button>()); }
+
+TEST_F(SdkStartTest, AFreshInstallHasNoHistoryAndTheConfigurationKeepsItsSwitchesOnReset) {
+  EXPECT_EQ(std::tuple(NauvoSdk::Context::Stage.Get(), NauvoSdk::Context::TutorialStage.Get(),
+                       NauvoSdk::Context::Session.Get(), NauvoSdk::Context::AccountLevel()),
+            std::tuple(0, 0, 0, 0));
+  EXPECT_FALSE(NauvoSdk::PrivacyPolicy::IsConfirmed());
+
+  NauvoSdkConfigs& configs = Configs();
+  configs.rewardedPlacements.push_back({"rv_rebirth_bonus", 9});
+  EXPECT_EQ(configs.GetRewardedPlacementId("rv_rebirth_bonus", 0), 3004);
+  EXPECT_EQ(configs.GetRewardedPlacementId("RV_REBIRTH_BONUS", -1), -1);
+
+  configs.publisherDiagnosticsEnabled = true;
+  configs.useExternalAdManager = false;
+  configs.showBannerAdsOnInitialized = true;
+  configs.adjustEnvironment = AttributionEnvironment::Production;
+  configs.adUnitData.AOS_RV = "rewarded";
+  configs.Reset();
+  EXPECT_TRUE(configs.publisherDiagnosticsEnabled && !configs.useExternalAdManager && configs.autoCUID);
+  EXPECT_EQ(configs.rewardedPlacements.size(), 5u);
+  EXPECT_FALSE(configs.showBannerAdsOnInitialized);
+  EXPECT_EQ(configs.adjustEnvironment, AttributionEnvironment::Sandbox);
+  EXPECT_EQ(
+      configs.appToken + configs.eventId_play_start + configs.eventId_boot_touch_start + configs.adUnitData.AOS_RV, "");
+
+  const auto attribution = NauvoAttributionData::FromAdjust(
+      AttributionRecord{.Network = " \t ", .Campaign = "  spring ", .SocialInstallReferrer = " "});
+  ASSERT_TRUE(attribution);
+  EXPECT_EQ(std::tuple(attribution->Network, attribution->Campaign, attribution->HasFbInstallReferrer),
+            std::tuple("", "spring", false));
+  EXPECT_FALSE(NauvoAttributionData::FromAdjust(std::nullopt));
+}
 
 TEST_F(SdkStartTest, StartsItsServicesInOrderAndKeepsItsUserId) {
   Start();
@@ -151,16 +188,27 @@ TEST_F(SdkStartTest, TheInternalAdManagerSkipsBlankUnitsAndRetries) {
   Configs().adUnitData = {.AOS_IS = "interstitial", .AOS_RV = "rewarded"};
   StartSdk();
   EXPECT_THAT(std::exchange(calls, {}), Contains("ads.initialize"));
+  log.Take(LogLevel::Debug);
   ads->FinishInitializing();
   EXPECT_THAT(calls, ElementsAre("ads.loadInterstitial", "ads.load"));
+  EXPECT_THAT(log.Take(LogLevel::Debug),
+              IsSupersetOf({"NauvoSdk Log :: Banner ad unit ID is empty. Initialization skipped.",
+                            "NauvoSdk Log :: Banner ad unit ID is empty. Show skipped."}));
 
-  for (const int delay : {2, 4}) {
-    calls.clear();
+  // The minutes of play are reported meanwhile.
+  const auto adCalls = [&] {
+    std::vector<std::string> taken;
+    std::ranges::copy_if(std::exchange(calls, {}), std::back_inserter(taken),
+                         [](const std::string& call) { return call.starts_with("ads."); });
+    return taken;
+  };
+  for (const int delay : {2, 4, 8, 16, 32, 64, 64}) {
+    adCalls();
     ads->Interstitial.LoadFailed.Raise("interstitial", {});
     RunFor(delay - 0.1);
-    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_THAT(adCalls(), IsEmpty());
     RunFor(0.2);
-    EXPECT_THAT(calls, ElementsAre("ads.loadInterstitial"));
+    EXPECT_THAT(adCalls(), ElementsAre("ads.loadInterstitial")) << "after " << delay << " s";
   }
 }
 

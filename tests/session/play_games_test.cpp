@@ -1,4 +1,6 @@
+#include <limits>
 #include <map>
+#include <tuple>
 
 #include "content/developer_ui_policy.h"
 #include "engine/core/format.h"
@@ -111,6 +113,31 @@ TEST(PlayGamesPolicies, AReviewNeedsEveryCondition) {
 
   EXPECT_TRUE(InAppReviewPolicy::IsPositiveStageMilestone(7, 8, true, true));
   EXPECT_FALSE(InAppReviewPolicy::IsPositiveStageMilestone(7, 5, true, true));
+}
+
+TEST_F(PlayGamesTest, TheReviewCountersStayInTheirRanges) {
+  // Stored sessions and rounds, and what they become at the next launch and the next round.
+  const std::tuple<int, int, int, int> cases[] = {
+      {0, 0, 1, 1},
+      {-3, -5, 1, 1},
+      {9'999, 999'999, 10'000, 1'000'000},
+      {50'000, 1'000'000, 10'001, 1'000'001},
+      {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 10'001, 1'000'001},
+  };
+  for (const auto& [sessions, rounds, sessionsAfter, roundsAfter] : cases) {
+    Preferences::SetInt("Cindervale.Review.Sessions", sessions);
+    Preferences::SetInt("Cindervale.Review.Rounds", rounds);
+    ReviewHistory::ResetStatics();
+    ReviewHistory history;
+    history.Load();
+    history.RecordCompletedRound();
+    EXPECT_EQ(Preferences::GetInt("Cindervale.Review.Sessions"), sessionsAfter) << sessions;
+    EXPECT_EQ(Preferences::GetInt("Cindervale.Review.Rounds"), roundsAfter) << rounds;
+  }
+
+  Preferences::SetInt("Cindervale.Review.Sessions", 4);
+  ReviewHistory().Load();
+  EXPECT_EQ(Preferences::GetInt("Cindervale.Review.Sessions"), 4) << "A launch counts once.";
 }
 
 TEST_F(PlayGamesTest, RefusesEverythingWithoutAGamesService) {

@@ -33,8 +33,9 @@ void NauvoSdkConfigs::Describe(Fields& fields) {
   fields("appToken", appToken)("adjustEnvironment", adjustEnvironment);
   fields("eventId_play_start", eventId_play_start)("eventId_play_end", eventId_play_end);
   fields("eventId_time_spent", eventId_time_spent)("eventId_tutorial", eventId_tutorial);
-  fields("eventId_in_app_purchase", eventId_in_app_purchase)("eventId_mobile_purchase", eventId_mobile_purchase);
-  fields("eventId_asset", eventId_asset)("eventId_item", eventId_item)("eventId_in_app_ads", eventId_in_app_ads);
+  fields("eventId_in_app_purchase", eventId_in_app_purchase)("eventId_asset", eventId_asset)("eventId_item",
+                                                                                             eventId_item);
+  fields("eventId_mobile_purchase", eventId_mobile_purchase)("eventId_in_app_ads", eventId_in_app_ads);
   fields("eventId_boot_app_open", eventId_boot_app_open)("eventId_boot_qx_init_ok", eventId_boot_qx_init_ok);
   fields("eventId_boot_auth_ok", eventId_boot_auth_ok)("eventId_boot_tables_ok", eventId_boot_tables_ok);
   fields("eventId_boot_touch_start", eventId_boot_touch_start);
