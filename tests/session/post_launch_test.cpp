@@ -99,7 +99,9 @@ TEST_F(PostLaunchTest, KillsCountForTheSeasonAndTheBounty) {
   EXPECT_EQ(std::tuple(game->GetMissionProgress(0), Progress().SeasonXp, Progress().HuntingProgress),
             std::tuple(kills, kills, 30));
 
+  Progress().Coins = std::numeric_limits<std::int64_t>::max() - 1;
   EXPECT_TRUE(game->ClaimHuntingBounty());
+  EXPECT_EQ(Saved().Coins, std::numeric_limits<std::int64_t>::max());
   EXPECT_FALSE(game->ClaimHuntingBounty());
   EXPECT_THAT(TakeToasts(), ElementsAre("사냥 진행도 29/30", "사냥 보상 · 코인 +500 / 다이아 +25",
                                         "오늘의 사냥 보상을 이미 받았습니다"));
@@ -113,8 +115,10 @@ TEST_F(PostLaunchTest, AnExplorationTakesLongerAndPaysMoreFurtherOn) {
     clock.AdvanceSeconds(seconds - 1);
     EXPECT_FALSE(game->CanClaimExploration() || game->StartOrClaimExploration());
     clock.AdvanceSeconds(1);
+    Progress().Coins = std::numeric_limits<std::int64_t>::max() - 1;
     EXPECT_TRUE(game->CanClaimExploration() && game->StartOrClaimExploration());
-    EXPECT_EQ(Saved().LastExplorationRewardCoins, coins);
+    EXPECT_EQ(std::pair(Saved().LastExplorationRewardCoins, Saved().Coins),
+              std::pair(std::int64_t{coins}, std::numeric_limits<std::int64_t>::max()));
   }
   EXPECT_TRUE(Saved().LastExplorationRewardGems >= 15 && Saved().LastExplorationRewardGems <= 20);
 }

@@ -85,7 +85,8 @@ TEST_P(CheatPopups, TheResetAsksFirst) {
 
 TEST_P(CheatPopups, NothingHiddenShowsWithoutTheSwitches) {
   Arrange([](PlayerProgress& progress) { progress.MaxStage = 12; });
-  for (const char* name : {"DeveloperFpsButton", "Side_광산", "Side_스킨", "Side_펫", "HudMission", "HudAutoUpgrade"}) {
+  for (const char* name : {"DeveloperFpsButton", "Side_상점", "Side_스킨", "Side_생선", "Side_펫", "Side_광산",
+                           "Side_보스", "Side_사냥", "Side_탐험", "HudMission", "HudAutoUpgrade"}) {
     const Node* node = Ui().CanvasNode()->FindDescendant(name);
     EXPECT_FALSE(node && node->IsActiveInHierarchy()) << name;
   }
