@@ -68,6 +68,10 @@ bool TargetSelector::IsAutomaticTargetLockValid(const EnemyActor* target) const 
 
 EnemyActor* TargetSelector::ResolveAutomaticThreatOrder(TargetList* ordered) const {
   if (GetEnemiesInRange().empty()) return nullptr;
+  // No index list can outgrow the enemies in range, so the largest crowd so far has made room for every order.
+  for (std::vector<int>* indices : {&_threatPoolIndices, &_threatPriorityIndices, &_threatRemainderIndices}) {
+    indices->reserve(_enemiesInRange.size());
+  }
 
   _threatPlayerPosition = _state.Stage.Player->Position();
   ChoosePriorityTargets();

@@ -1,5 +1,8 @@
 #include "combat_fixture.h"
 
+#include <cstdlib>
+#include <new>
+
 #include "content/content_statics.h"
 #include "content/local_save_service.h"
 #include "content/soft_launch_content.h"
@@ -9,7 +12,43 @@
 #include "world/battle_view/soft_launch_battle_view.h"
 #include "world/world_setup.h"
 
+namespace {
+
+thread_local bool countingAllocations = false;
+thread_local int allocations = 0;
+
+void* CountedAllocation(std::size_t size) noexcept {
+  if (countingAllocations) ++allocations;
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+}  // namespace
+
+// The whole test program allocates through these, so that a test can count what a piece of work asks for. Every
+// unaligned form is replaced, so that no memory is given by one allocator and taken back by another.
+void* operator new(std::size_t size) {
+  if (void* memory = CountedAllocation(size)) return memory;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept { return CountedAllocation(size); }
+void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept { return CountedAllocation(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t& /*tag*/) noexcept { std::free(memory); }
+
 namespace cindervale::session {
+
+int CountAllocations(const std::function<void()>& work) {
+  allocations = 0;
+  countingAllocations = true;
+  work();
+  countingAllocations = false;
+  return allocations;
+}
 
 void FiringRange::OnUpdate() {
   const double delta = Time::Delta();

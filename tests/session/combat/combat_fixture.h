@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "content/player_progress.h"
@@ -29,6 +30,9 @@ class FiringRange final : public Component, public IGameScreen {
  private:
   void OnUpdate() override;
 };
+
+/// How many times the heap was asked for memory on this thread while `work` ran.
+int CountAllocations(const std::function<void()>& work);
 
 /// A player at depth 0 with the shipped rig, in an engaged round on a flat, empty road. Nothing is equipped, and the
 /// enemies stand where they are put.

@@ -2,6 +2,7 @@
 #include "content/soft_launch_content.h"
 #include "session/collections/collection_bonuses.h"
 #include "session/combat/weapon_stats.h"
+#include "world/battle_view/soft_launch_battle_view.h"
 
 namespace cindervale::session {
 namespace {
@@ -134,6 +135,22 @@ TEST_F(FiringTest, AWeaponMayBeSwappedAwayAndForgottenInMidAim) {
   const double before = DamageTaken(enemy);
   RunUntilShots(shots + 1);
   EXPECT_NEAR(DamageTaken(enemy) - before, next.Damage, 0.01);
+}
+
+TEST_F(FiringTest, ASteadyFireAllocatesNothingOnceWarm) {
+  // Damage numbers are the battle view's business; without it a shot is only the session's and the world's.
+  range.GetNode().Get<SoftLaunchBattleView>()->Destroy();
+  for (const WeaponKind kind : {Single, Shotgun, Piercing, Explosive}) {
+    state.Enemies->clear();
+    for (const int slot : {LeftHandSlot, RightHandSlot, DroneSlot}) Equip(slot, kind);
+    for (const double x : {0.0, 1.2, -1.2, 2.4}) AddEnemy(x, 8);
+    // Long enough for the pools of rounds, flashes and casings to hold all that one volley leaves behind.
+    RunFor(8);
+
+    const int before = shots;
+    EXPECT_EQ(CountAllocations([&] { RunFor(2); }), 0) << NameOf(kind);
+    EXPECT_GE(shots - before, 3) << NameOf(kind);
+  }
 }
 
 TEST_F(FiringTest, DamageMultipliesWeaponHeroUpgradesBuffAndCriticalHit) {

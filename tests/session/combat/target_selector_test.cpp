@@ -64,6 +64,26 @@ TEST_F(TargetSelectorTest, AnAttackerNearTheViewOutranksTheFrontRowButNotTheLock
   EXPECT_EQ(combat.targets.TryGetCurrentAimPoint()->targetId, attacker.Id());
 }
 
+TEST_F(TargetSelectorTest, TheThreatOrderAllocatesNothingOnceWarm) {
+  for (int i = 0; i < 12; ++i) AddEnemy(i % 2 == 0 ? i * 0.4 : -i * 0.4, 5 + i * 0.5);
+  Provoke(AddEnemy(1, 6.5));
+  TargetList ordered;
+  combat.targets.FillAutomaticTargetsByThreat(ordered);
+
+  // The crowd moves between the calls, and the lock comes and goes, so the lists are refilled in another order.
+  const int allocations = CountAllocations([&] {
+    for (int frame = 0; frame < 30; ++frame) {
+      for (const auto& enemy : *state.Enemies) enemy->CreepTowardPlayer(FrameSeconds, 0);
+      combat.shared.lock.committedTarget = frame % 3 == 0 ? state.Enemies->at(frame % 12) : nullptr;
+      combat.targets.FillAutomaticTargetsByThreat(ordered);
+      combat.targets.ResolveAutomaticThreatOrder();
+      combat.targets.TryGetCurrentAimPoint();
+    }
+  });
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(ordered.size(), 13u);
+}
+
 TEST_F(TargetSelectorTest, OnTheApproachTheCrosshairPreviewsTheVisibleHeadOfTheWave) {
   state.Round.WaveEngaged = false;
   AddEnemy(0, 61);
