@@ -45,11 +45,15 @@ class ArtTour : public ScreenTest, public ::testing::WithParamInterface<int> {
     const ScopedSubscription onFire = Game().FireFeedback.Subscribe([&] { fired = true; });
     RunUntil([&] { return fired; });
     EXPECT_TRUE(Has("EnemySprite"));
+    // The stand-ins for a monster without a sprite: a template's own visual, or a creature of primitives.
+    EXPECT_FALSE(Has("EnemyVisualRoot") || Has("LowPolyCreature"));
 
     const std::string shot = "shot " + dataFolder.PathOf("fight.png") + "\n";
     const Json stats = Json::parse(Play(shot + "wait 1.5\n" + shot + "stats"))["stats"];
     EXPECT_LE(stats["draw_calls_max"].get<int>(), MostDrawCalls);
     EXPECT_LE(stats["triangles_max"].get<int>(), MostTriangles);
+    // Scenery, rounds and flashes that give up drawing in batches say so.
+    EXPECT_THAT(log.Take(LogLevel::Warning), ::testing::IsEmpty());
   }
 
  private:
@@ -58,7 +62,7 @@ class ArtTour : public ScreenTest, public ::testing::WithParamInterface<int> {
   static bool Has(std::string_view name) { return Scene::Root().FindDescendant(name) != nullptr; }
 };
 
-// The fixture fails on anything that is logged as missing.
+// The fixture fails on anything that is logged as missing; each fight also looks for stand-ins.
 TEST_P(ArtTour, ACrowdABossAndAChallengeShowTheirOwnArtWithinTheBudget) {
   StartRound(1, 0);
   WatchTheFight();
