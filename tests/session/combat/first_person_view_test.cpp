@@ -155,6 +155,28 @@ TEST_F(FirstPersonViewTest, TheReticleKeepsItsSizeOnScreenAndShowsWhatItIsOn) {
   EXPECT_FALSE(node.IsActiveSelf());
 }
 
+TEST_F(FirstPersonViewTest, OnceTheFingerLiftsOnlyTheLeftHandKeepsTheEnemyColour) {
+  Equip(RightHandSlot, Single);
+  const EnemyActor& enemy = AddEnemy(3, 10);
+  const auto tap = [&] {
+    InputFeed::Press(0, ScreenPointOf(enemy.AimPoint()));
+    Step(0);
+  };
+  tap();
+  const SpriteRenderer& reticle = *range.GetNode().Find("AimReticle_0")->Get<SpriteRenderer>();
+  EXPECT_FLOAT_EQ(reticle.GetColor().g, 0.42f) << "both hands follow the finger onto the enemy";
+
+  InputFeed::Release(0, {});
+  Step(0);
+  tap();
+  InputFeed::Release(0, {});
+  Step(0);
+  ASSERT_EQ(shots, 1);
+  ASSERT_FALSE(combat.manualAim.HasManualAimForSlot(LeftHandSlot));
+  ASSERT_TRUE(combat.manualAim.TryGetManualAim(RightHandSlot)->enemy) << "the second tap's shot is still to come";
+  EXPECT_EQ(reticle.GetColor(), Color(1, 1, 1, 0.9f));
+}
+
 TEST_F(FirstPersonViewTest, WithoutABattleViewATracerRunsFromTheMuzzleAndGoes) {
   if (SoftLaunchBattleView* view = SoftLaunchBattleView::Instance()) view->Destroy();
   Step();
