@@ -3,9 +3,11 @@
 #include "engine/io/resources.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "session/combat/engagement.h"
+#include "session/view/aim_reticles.h"
 #include "session/view/shot_launcher.h"
 #include "session/view/skin_palette.h"
 #include "world/art/first_person_hand_art_rig.h"
@@ -155,6 +157,24 @@ TEST_F(FirstPersonViewTest, TheReticleKeepsItsSizeOnScreenAndShowsWhatItIsOn) {
   state.Round.Close();
   Step();
   EXPECT_FALSE(node.IsActiveSelf());
+}
+
+TEST_F(FirstPersonViewTest, TheReticleIsADotInARingWithFourTicksOutside) {
+  const auto sprite = AimReticles::BuildAimReticleSprite();
+  EXPECT_EQ(sprite->PixelsPerUnit(), 64);
+  const auto pixels = sprite->GetTexture()->Pixels();
+  const struct {
+    int row, column, alpha;
+  } cases[] = {
+      {31, 31, 255}, {31, 34, 115},                                           // the dot and its soft edge
+      {31, 54, 152},                                                          // the ring fading outward
+      {31, 58, 255}, {33, 58, 255}, {34, 58, 0}, {31, 61, 254}, {31, 62, 0},  // a tick, as wide as 1.6 each side
+      {50, 50, 0},                                                            // no tick off the axes
+  };
+  for (const auto& [row, column, alpha] : cases) {
+    EXPECT_EQ(pixels[(row * 64 + column) * 4 + 3], alpha) << row << ", " << column;
+    EXPECT_EQ(pixels[(column * 64 + row) * 4 + 3], alpha) << column << ", " << row;
+  }
 }
 
 TEST_F(FirstPersonViewTest, OnceTheFingerLiftsOnlyTheLeftHandKeepsTheEnemyColour) {
