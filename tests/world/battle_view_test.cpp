@@ -135,9 +135,13 @@ TEST_F(BattleViewTest, AHitOnThePlayerReddensTheEdgesInRealTimeAndTaps) {
 
   view.ShowPlayerHit();
   const Image& edge = *NodeNamed("PlayerHitFlash").Get<Image>();
-  const auto pixels = edge.GetSprite()->GetTexture()->Pixels();
-  EXPECT_EQ(pixels[3], 255);
-  EXPECT_EQ(pixels[(64 * 128 + 40) * 4 + 3], 0);
+  const auto alphaAt = [&](int x, int y) -> int {
+    return edge.GetSprite()->GetTexture()->Pixels()[(y * 128 + x) * 4 + 3];
+  };
+  EXPECT_EQ(alphaAt(0, 0), 255);
+  EXPECT_EQ(alphaAt(40, 64), 0);
+  EXPECT_EQ(alphaAt(10, 64), 169) << "eased, then weakened by the softness";
+  EXPECT_EQ(alphaAt(30, 30), 18) << "two faint edges add up in a corner";
 
   Step(0.06);
   Step(0.12);
@@ -152,6 +156,15 @@ TEST_F(BattleViewTest, AHitOnThePlayerReddensTheEdgesInRealTimeAndTaps) {
   EXPECT_TRUE(edge.GetNode().IsActiveSelf());
   RunFor(0.06);
   EXPECT_FALSE(edge.GetNode().IsActiveSelf());
+
+  WriteAsset("Motion.json", R"({"playerHitFeedback": {"ClearFraction": 1.2, "EdgeSoftness": 0}})");
+  Resources::Provide(ui::UiMotionCatalog::ResourcesPath, ui::UiMotionCatalog::LoadResource("Motion"));
+  ui::UiMotionCatalog::ResetRuntimeCache();
+  view.ShowPlayerHit();
+  EXPECT_EQ(alphaAt(0, 64), 207) << "at most 0.99 of each axis stays clear";
+  EXPECT_EQ(alphaAt(1, 64), 0);
+  EXPECT_EQ(alphaAt(127, 127), 229) << "the softness is at least 0.1";
+  ui::UiMotionCatalog::ResetRuntimeCache();
 }
 
 TEST_F(BattleViewTest, TracersStartFromAlternateSidesAndFadeAway) {

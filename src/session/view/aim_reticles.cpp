@@ -92,8 +92,11 @@ void AimReticles::ShowManualReticle() {
     const bool apart = Length(left->point - right->point) > SamePointDistance;
     SetAimReticleTarget(0, apart ? (left->point + right->point) * 0.5 : left->point, left->enemy || right->enemy,
                         apart ? MergedReticleScaleBoost : 1, true);
-  } else if (const auto only = left ? left : right ? right : _manualAim.TryGetManualAim(DroneSlot)) {
-    SetAimReticleTarget(0, only->point, static_cast<bool>(only->enemy), 1, true);
+  } else if (left) {
+    SetAimReticleTarget(0, left->point, static_cast<bool>(left->enemy), 1, true);
+  } else if (const auto other = right ? right : _manualAim.TryGetManualAim(DroneSlot)) {
+    // Without the left hand the ring stays in the ground colour, even on an enemy.
+    SetAimReticleTarget(0, other->point, false, 1, true);
   }
 }
 

@@ -1,15 +1,19 @@
 #include "combat_fixture.h"
+#include "content/soft_launch_content.h"
 #include "engine/io/resources.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "session/combat/engagement.h"
+#include "session/view/aim_reticles.h"
 #include "session/view/shot_launcher.h"
 #include "session/view/skin_palette.h"
 #include "world/art/first_person_hand_art_rig.h"
 #include "world/art/world_art.h"
 #include "world/battle_view/soft_launch_battle_view.h"
+#include "world/effects/world_muzzle_flash.h"
 
 namespace cindervale::session {
 namespace {
@@ -153,6 +157,79 @@ TEST_F(FirstPersonViewTest, TheReticleKeepsItsSizeOnScreenAndShowsWhatItIsOn) {
   state.Round.Close();
   Step();
   EXPECT_FALSE(node.IsActiveSelf());
+}
+
+TEST_F(FirstPersonViewTest, TheReticleIsADotInARingWithFourTicksOutside) {
+  const auto sprite = AimReticles::BuildAimReticleSprite();
+  EXPECT_EQ(sprite->PixelsPerUnit(), 64);
+  const auto pixels = sprite->GetTexture()->Pixels();
+  const struct {
+    int row, column, alpha;
+  } cases[] = {
+      {31, 31, 255}, {31, 34, 115},                                           // the dot and its soft edge
+      {31, 54, 152},                                                          // the ring fading outward
+      {31, 58, 255}, {33, 58, 255}, {34, 58, 0}, {31, 61, 254}, {31, 62, 0},  // a tick, as wide as 1.6 each side
+      {50, 50, 0},                                                            // no tick off the axes
+  };
+  for (const auto& [row, column, alpha] : cases) {
+    EXPECT_EQ(pixels[(row * 64 + column) * 4 + 3], alpha) << row << ", " << column;
+    EXPECT_EQ(pixels[(column * 64 + row) * 4 + 3], alpha) << column << ", " << row;
+  }
+}
+
+TEST_F(FirstPersonViewTest, OnceTheFingerLiftsOnlyTheLeftHandKeepsTheEnemyColour) {
+  Equip(RightHandSlot, Single);
+  const EnemyActor& enemy = AddEnemy(3, 10);
+  const auto tap = [&] {
+    InputFeed::Press(0, ScreenPointOf(enemy.AimPoint()));
+    Step(0);
+  };
+  tap();
+  const SpriteRenderer& reticle = *range.GetNode().Find("AimReticle_0")->Get<SpriteRenderer>();
+  EXPECT_FLOAT_EQ(reticle.GetColor().g, 0.42f) << "both hands follow the finger onto the enemy";
+
+  InputFeed::Release(0, {});
+  Step(0);
+  tap();
+  InputFeed::Release(0, {});
+  Step(0);
+  ASSERT_EQ(shots, 1);
+  ASSERT_FALSE(combat.manualAim.HasManualAimForSlot(LeftHandSlot));
+  ASSERT_TRUE(combat.manualAim.TryGetManualAim(RightHandSlot)->enemy) << "the second tap's shot is still to come";
+  EXPECT_EQ(reticle.GetColor(), Color(1, 1, 1, 0.9f));
+}
+
+TEST_F(FirstPersonViewTest, APiercingRoundFliesOnLevelUntilItHasGoneItsWholeReach) {
+  const double reach = SoftLaunchContent::Rules().PiercingTravelDistance;
+  const Vec3 start{0, 1, 0};
+  const struct {
+    Vec3 aim, end;
+  } cases[] = {
+      {{0, 2, 3}, {0, 2, 3 + reach - std::sqrt(10.0)}},
+      {{4, 1, 3}, Vec3(4, 1, 3) + Vec3(0.8, 0, 0.6) * (reach - 5)},
+      {{0, 1, reach + 5}, {0, 1, reach}},
+      {{0, 4, 0}, {0, 4, reach - 3}},
+  };
+  for (const auto& [aim, end] : cases) {
+    ShotLauncher::LaunchDamagingRound(start, aim, Piercing, WorldBulletProjectile::DamagePayload{});
+    const Node& round = Scene::Find<WorldBulletProjectile>()->GetNode();
+    while (round.IsActiveSelf()) Step(0.01);
+    EXPECT_LT(Length(round.Position() - end), 1e-3) << "aimed at " << aim.x << ", " << aim.y << ", " << aim.z;
+  }
+}
+
+TEST_F(FirstPersonViewTest, AGunWithoutAMuzzleFiresFromTheBottomOfTheViewAndAShotgunSendsTwoPelletsAHit) {
+  TargetList hits;
+  for (int i = 0; i < 4; ++i) hits.emplace_back(AddEnemy(i - 1.5, 8));
+  combat.launcher.SpawnWorldProjectiles(RightHandSlot, hits, *hits[0], Shotgun, std::nullopt);
+
+  const Node& flash = Scene::Find<WorldMuzzleFlash>()->GetNode();
+  const Vec3 start = state.Stage.MainCamera->ViewportToWorld({0.5, 0.18, 1.1});
+  EXPECT_FALSE(flash.Parent());
+  EXPECT_LT(Length(flash.Position() - start), 1e-6);
+  const auto pellets = Scene::Root().GetAllInChildren<WorldBulletProjectile>();
+  EXPECT_EQ(pellets.size(), 8u);
+  for (const WorldBulletProjectile* pellet : pellets) EXPECT_LT(Length(pellet->GetNode().Position() - start), 1e-6);
 }
 
 TEST_F(FirstPersonViewTest, WithoutABattleViewATracerRunsFromTheMuzzleAndGoes) {
