@@ -46,10 +46,20 @@ void RuntimeTypography::RebindAuthoredTypographyToSafeFont(Node& canvas) const {
 
   const auto* skin = canvas.Get<DesignerPopupSkinCatalog>();
   const std::shared_ptr<Font> defaultFont = Font::Default();
+  const std::shared_ptr<Font> skinFont = skin ? skin->PopupFont : nullptr;
+  const std::shared_ptr<TextMaterial> skinMaterial = skin ? skin->PopupTextMaterial : nullptr;
+  // Any material inks any font, so a text keeps its material; one that was made for the default or the skin's font
+  // still marks the text as set in their look.
+  const auto madeFor = [](const std::shared_ptr<Font>& font, const std::shared_ptr<TextMaterial>& material) {
+    return font && material == font->Material();
+  };
   for (TextLabel* text : canvas.GetAllInChildren<TextLabel>(Search::IncludeInactive)) {
-    const bool skinned =
-        skin && (text->GetFont() == skin->PopupFont || text->SharedMaterial() == skin->PopupTextMaterial);
-    if (skinned || text->GetFont() == defaultFont) text->SetFont(_font);
+    const std::shared_ptr<Font> font = text->GetFont();
+    if (font == _font) continue;
+    const std::shared_ptr<TextMaterial> material = text->SharedMaterial();
+    const bool ourLook = (skinMaterial && material == skinMaterial) || madeFor(defaultFont, material) ||
+                         madeFor(skinFont, material) || (font && (font == defaultFont || font == skinFont));
+    if (ourLook) text->SetFont(_font);
   }
 }
 

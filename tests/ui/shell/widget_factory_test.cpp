@@ -84,5 +84,37 @@ TEST_F(WidgetFactoryTest, DesignerWidgetsUseTheSkinOnlyWhileItIsReady) {
   EXPECT_EQ(face()->Name(), "UI4_ButtonGreen");
 }
 
+TEST_F(WidgetFactoryTest, TheBuiltCanvasMovesTextsInTheDefaultOrSkinLookToTheScreensFont) {
+  EXPECT_EQ(RuntimeTypography::CloneRuntimeUiFont(nullptr), nullptr);
+  const std::shared_ptr<Font>& ours = typography.GetFont();
+  ASSERT_NE(ours, Font::Default());
+  EXPECT_EQ(ours->Name(), Font::Default()->Name() + " (Runtime)");
+
+  Node& root = Build(R"({"template": "UI/DesignerSkin", "children": [
+      {"name": "Plain", "components": {"Rect": {}, "Text": {}}},
+      {"name": "Hidden", "active": false, "components": {"Rect": {}, "Text": {}}},
+      {"name": "Skinned", "components": {"Rect": {}, "Text": {}}},
+      {"name": "Borrowed", "components": {"Rect": {}, "Text": {}}},
+      {"name": "Foreign", "components": {"Rect": {}, "Text": {}}},
+      {"name": "Ours", "components": {"Rect": {}, "Text": {}}}]})");
+  const auto text = [&](std::string_view name) -> TextLabel& { return *root.Find(name)->Get<TextLabel>(); };
+  const std::shared_ptr<Font> other = Font::Default()->Clone("Other");
+  const std::shared_ptr<TextMaterial> skinMaterial = root.Get<DesignerPopupSkinCatalog>()->PopupTextMaterial;
+  const auto own = std::make_shared<TextMaterial>();
+  for (const char* name : {"Skinned", "Borrowed", "Foreign"}) text(name).SetFont(other);
+  text("Skinned").SetSharedMaterial(skinMaterial);
+  text("Borrowed").SetSharedMaterial(Font::Default()->Material());
+  text("Foreign").SetSharedMaterial(own);
+  text("Ours").SetFont(ours);
+  text("Ours").SetSharedMaterial(own);
+
+  typography.RebindAuthoredTypographyToSafeFont(root);
+  for (const char* name : {"Plain", "Hidden", "Skinned", "Borrowed", "Ours"})
+    EXPECT_EQ(text(name).GetFont()->Name(), ours->Name()) << name;
+  EXPECT_EQ(text("Foreign").GetFont()->Name(), "Other");
+  EXPECT_EQ(text("Skinned").SharedMaterial(), skinMaterial);
+  EXPECT_EQ(text("Ours").SharedMaterial(), own);
+}
+
 }  // namespace
 }  // namespace cindervale::test
