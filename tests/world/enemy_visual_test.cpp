@@ -1,9 +1,11 @@
 #include "engine/canvas/fade_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/mesh_effects.h"
 #include "engine/core/format.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/battle_test.h"
+#include "world/battle_view/enemy_billboards.h"
 
 namespace cindervale::test {
 namespace {
@@ -157,6 +159,82 @@ TEST_F(EnemyVisualTest, TheWholePictureIsTheHitBox) {
   EXPECT_THAT(seen.max, IsAt(Vec2(camera.WorldToScreen({1, 1, 10}))));
   EXPECT_FALSE(enemy.TryGetVisualScreenBounds(nullptr));
   EXPECT_FALSE(Spawn({.at = {0, 0, -3}}).TryGetVisualScreenBounds(&camera));
+}
+
+TEST_F(EnemyVisualTest, DrawnFlatOnTheViewAnEnemyIsAPictureWithABarOfItsOwn) {
+  EXPECT_FALSE(view.UsesCanvasEnemies());
+  EXPECT_FALSE(view.EnemyLayer()->IsActiveSelf());
+  view.UseCanvasEnemiesForTests(true);
+  EnemyActor& near = Spawn({.at = {0, 0, 9.5}});
+  EnemyActor& boss = Spawn({.at = {1, 0, 25}, .boss = true});
+  EXPECT_TRUE(view.EnemyLayer()->IsActiveSelf());
+  EXPECT_FALSE(near.GetNode().GetInChildren<MeshRenderer>());
+  EXPECT_THAT(NodesNamed("WorldHealthBar_", Search::IncludeInactive), IsEmpty());
+  EXPECT_FALSE(near.HasVisualHitGeometry());
+  // The picture stands where the enemy was put, whatever the ground says.
+  near.ApplyAuthoredSurfacePose(0.5);
+  EXPECT_EQ(near.GetNode().Position().y, 0);
+
+  const struct {
+    const EnemyActor& enemy;
+    double size;
+    double scale;
+    double bob;
+    Color fill;
+  } cases[] = {{near, 300, 0.94, 16, Color::Hex(0x75D75D)}, {boss, 620, 0.636, 10, Color::Hex(0xF46E78)}};
+  for (const auto& [enemy, size, scale, bob, fill] : cases) {
+    Node* picture = view.EnemyLayer()->Find(Format("EnemyView_{0}", enemy.Id()));
+    ASSERT_TRUE(picture);
+    EXPECT_THAT(picture->Get<CanvasRect>()->Size(), IsAt(Vec2(size)));
+    EXPECT_NEAR(picture->LocalScale().x, scale, 1e-9);
+    EXPECT_EQ(picture->Get<Image>()->GetSprite(),
+              view.Billboards().CreateEnemySprite({.enemyId = 0, .isBoss = enemy.IsBoss()}));
+    const Node& back = *picture->Find("HealthBack");
+    EXPECT_EQ(back.Get<Image>()->GetColor(), Color::Hex(0x4B2C1C));
+    EXPECT_EQ(back.Get<OutlineEffect>()->GetColor(), Color::Hex(0xFFF0C5));
+    EXPECT_EQ(back.Find("HealthFill")->Get<Image>()->GetColor(), fill);
+
+    // Its feet stay over the point where the camera sees the enemy's, give or take the bob.
+    const Vec2 feet = view.Project(enemy.GetNode().Position());
+    double lowest = Infinity;
+    double highest = -Infinity;
+    for (int frame = 0; frame < 300; ++frame, Step()) {
+      EXPECT_NEAR(picture->LocalPosition().x, feet.x, 1e-6);
+      lowest = std::min(lowest, picture->LocalPosition().y - feet.y);
+      highest = std::max(highest, picture->LocalPosition().y - feet.y);
+    }
+    EXPECT_NEAR(lowest, -bob, 0.05);
+    EXPECT_NEAR(highest, bob, 0.05);
+  }
+
+  // Without hit geometry, aim takes the picture's box on the screen.
+  const Rect nearBox = near.TryGetVisualScreenBounds(&camera).value();
+  const Rect bossBox = boss.TryGetVisualScreenBounds(&camera).value();
+  for (const auto& [enemy, box, bob] : {std::tuple(&near, nearBox, 16.0), std::tuple(&boss, bossBox, 10.0)}) {
+    const Vec3 feet = camera.WorldToScreen(enemy->GetNode().Position());
+    const double pixelsPerUnit = box.Width() / (enemy == &near ? 300 * 0.94 : 620 * 0.636);
+    EXPECT_NEAR(box.Center().x, feet.x, 1e-6);
+    EXPECT_LE(std::abs(box.min.y - feet.y), bob * pixelsPerUnit + 1e-6);
+    EXPECT_NEAR(box.Height(), box.Width(), 1e-6);
+  }
+  EXPECT_NEAR(bossBox.Width() / nearBox.Width(), 620 * 0.636 / (300 * 0.94), 1e-6);
+  EXPECT_FALSE(near.TryGetVisualScreenBounds(nullptr));
+
+  const auto fillOf = [&](const EnemyActor& enemy) {
+    return view.EnemyLayer()->Find(Format("EnemyView_{0}/HealthBack/HealthFill", enemy.Id()))->Get<Image>();
+  };
+  boss.TakeDamage(25.0f, false);
+  EXPECT_NEAR(fillOf(boss)->FillAmount(), 0.75, 1e-6);
+  EXPECT_EQ(fillOf(near)->FillAmount(), 1);
+
+  // With no body in the world there is nothing to burst, and the picture goes with its enemy.
+  near.TakeDamage(100.0f, false);
+  RunFor(1);
+  EXPECT_EQ(kills, 1);
+  EXPECT_THAT(NodesNamed("EnemyDeathBurst"), IsEmpty());
+  boss.GetNode().Destroy();
+  Step();
+  EXPECT_THAT(NodesNamed("", Search::IncludeInactive, *view.EnemyLayer()), IsEmpty());
 }
 
 }  // namespace

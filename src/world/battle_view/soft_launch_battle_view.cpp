@@ -196,6 +196,11 @@ Node* SoftLaunchBattleView::HealthBarLayer() const { return _effects->healthBarL
 
 Node* SoftLaunchBattleView::EnemyLayer() const { return _effects->enemyLayer.Get(); }
 
+void SoftLaunchBattleView::UseCanvasEnemiesForTests(bool use) {
+  _usesCanvasEnemies = use;
+  if (_effects->enemyLayer) _effects->enemyLayer->SetActive(use);
+}
+
 EnemyBillboards& SoftLaunchBattleView::Billboards() { return _effects->billboards; }
 
 }  // namespace cindervale::world

@@ -67,9 +67,12 @@ class SoftLaunchBattleView final : public Component {
 
   /// The world-space layer that enemies put their bars on. One of its units is 0.01 world units.
   Node* HealthBarLayer() const;
+  /// Hidden while enemies are drawn in the world.
   Node* EnemyLayer() const;
-  /// Enemies are always drawn in the world, never on `EnemyLayer`.
-  static constexpr bool UsesCanvasEnemies() { return false; }
+  /// Whether enemies made from now on are drawn flat on `EnemyLayer` instead of in the world. Never in the game.
+  bool UsesCanvasEnemies() const { return _usesCanvasEnemies; }
+  /// For tests. Shows or hides `EnemyLayer` with it.
+  void UseCanvasEnemiesForTests(bool use);
   EnemyBillboards& Billboards();
 
  private:
@@ -79,6 +82,7 @@ class SoftLaunchBattleView final : public Component {
   void OnDestroy() override;
 
   std::unique_ptr<Effects> _effects;
+  bool _usesCanvasEnemies = false;
 };
 
 }  // namespace cindervale::world

@@ -7,6 +7,7 @@
 #include "world/audio/game_audio.h"
 #include "world/battle_view/soft_launch_battle_view.h"
 #include "world/effects/effect_motion.h"
+#include "world/enemies/enemy_canvas_view.h"
 #include "world/enemies/enemy_death_burst.h"
 #include "world/enemies/enemy_health_bar.h"
 #include "world/enemies/enemy_visual.h"
@@ -125,6 +126,13 @@ void EnemyActor::Initialize(EnemyOwner* owner, const EnemyDefinition& definition
                               .normalMonsterIndex = normalMonsterArtIndex,
                               .isBoss = isBoss,
                               .useChallengeArt = useChallengeVisual};
+  SoftLaunchBattleView* view = SoftLaunchBattleView::Instance();
+  if (view && view->UsesCanvasEnemies()) {
+    _visual = std::make_unique<EnemyVisual>(GetNode(), isBoss);
+    _canvasView = std::make_unique<EnemyCanvasView>(*view, choice, Id());
+    FollowOnCanvas();
+    return;
+  }
   _visual = std::make_unique<EnemyVisual>(GetNode(), definition, choice);
   _healthBar = std::make_unique<EnemyHealthBar>(_visual->HealthBarMount(), isBoss, Id());
 }
@@ -160,6 +168,7 @@ void EnemyActor::ArmIfClose(double playerDepth) {
 
 void EnemyActor::ApplyAuthoredSurfacePose(double surfaceY, const Vec3& /*surfaceNormal*/) {
   _groundPoint.y = surfaceY;
+  if (_canvasView) return;
   Node& node = GetNode();
   MoveIfElsewhere(node, _groundPoint);
   if (glm::dot(node.Rotation(), NoRotation) <= 0.999999) node.SetRotation(NoRotation);
@@ -178,8 +187,8 @@ void EnemyActor::TakeDamage(InfiniteNumber amount, bool critical) {
   _hitReaction.Begin();
   _visual->SetFlash(_hitReaction.Flash());
   _visual->Glow();
-  _healthBar->SetVisible(true);
-  _healthBar->SetFill(HealthFraction());
+  if (_healthBar) _healthBar->SetVisible(true);
+  RefreshHealthBar();
 
   if (!_health.IsPositive()) {
     _life = Life::Dying;
@@ -208,13 +217,24 @@ void EnemyActor::OnUpdate() {
 
 void EnemyActor::OnLateUpdate() {
   if (_life == Life::Dead || !_visual) return;
-  _healthBar->SetFill(HealthFraction());
+  RefreshHealthBar();
   _visual->FaceCamera();
   PinToLane();
+  FollowOnCanvas();
 }
 
 void EnemyActor::OnDestroy() {
   if (_healthBar) _healthBar->Dismantle();
+  if (_canvasView) _canvasView->Dismantle();
+}
+
+void EnemyActor::RefreshHealthBar() {
+  if (_healthBar) _healthBar->SetFill(HealthFraction());
+  if (_canvasView) _canvasView->SetFill(HealthFraction());
+}
+
+void EnemyActor::FollowOnCanvas() {
+  if (_canvasView) _canvasView->Follow(GetNode().Position(), _bobSeed + Time::Now() * BearingOf(*this).idleBobRate);
 }
 
 void EnemyActor::UpdateCloseAttack(double delta) {
@@ -279,9 +299,9 @@ void EnemyActor::PinToLane() { MoveIfElsewhere(GetNode(), {_groundPoint.x, GetNo
 
 void EnemyActor::Die() {
   _life = Life::Dead;
-  _healthBar->SetVisible(false);
+  if (_healthBar) _healthBar->SetVisible(false);
   if (_owner) _owner->OnEnemyKilled(*this);
-  EnemyDeathBurst::Spawn(VisibleFootPoint() + AxisUp * DeathBurstHeight, _tint, _isBoss);
+  if (_visual->HasBody()) EnemyDeathBurst::Spawn(VisibleFootPoint() + AxisUp * DeathBurstHeight, _tint, _isBoss);
 
   // The last kill of a round may have had the owner clear the field.
   if (GetNode().IsActiveInHierarchy()) {
@@ -326,7 +346,9 @@ std::optional<double> EnemyActor::TryGetVisualDistanceSquared(const Vec3& point)
 }
 
 std::optional<Rect> EnemyActor::TryGetVisualScreenBounds(const Camera* camera) const {
-  return camera && HasVisualHitGeometry() ? _visual->GetHitBox()->ScreenBounds(*camera) : std::nullopt;
+  if (!camera) return std::nullopt;
+  if (HasVisualHitGeometry()) return _visual->GetHitBox()->ScreenBounds(*camera);
+  return _canvasView ? _canvasView->ScreenBounds() : std::nullopt;
 }
 
 void EnemyActor::ResetWorldBarRegistry() { EnemyHealthBar::ResetRegistry(); }

@@ -18,6 +18,7 @@ class Camera;
 
 namespace cindervale::world {
 
+class EnemyCanvasView;
 class EnemyHealthBar;
 class EnemyVisual;
 
@@ -71,7 +72,8 @@ class EnemyActor final : public Component {
   /// How far along the segment, from 0 to 1, it first comes within `contactPadding` of the body.
   std::optional<double> TryGetVisualContact(const Vec3& from, const Vec3& to, double contactPadding) const;
   std::optional<double> TryGetVisualDistanceSquared(const Vec3& point) const;
-  /// In pixels, as the bent road shows it. Nothing when any of it is behind the camera.
+  /// In pixels, as the bent road shows it. Nothing when any of it is behind the camera. Without hit geometry, the
+  /// picture of an enemy drawn flat on the battle view.
   std::optional<Rect> TryGetVisualScreenBounds(const Camera* camera) const;
 
   static void ResetWorldBarRegistry();
@@ -94,6 +96,8 @@ class EnemyActor final : public Component {
   void ApplyPose();
   void ApplyScale();
   void PinToLane();
+  void RefreshHealthBar();
+  void FollowOnCanvas();
   void Die();
   Routine FadeAway();
 
@@ -117,7 +121,10 @@ class EnemyActor final : public Component {
   CloseAttack _closeAttack;
 
   std::unique_ptr<EnemyVisual> _visual;
+  /// Only for an enemy drawn in the world.
   std::unique_ptr<EnemyHealthBar> _healthBar;
+  /// Only for an enemy drawn flat on the battle view, which has a bar of its own.
+  std::unique_ptr<EnemyCanvasView> _canvasView;
 };
 
 }  // namespace cindervale::world

@@ -68,6 +68,8 @@ EnemyVisual::EnemyVisual(Node& enemy, const EnemyDefinition& definition, const E
   _worldVisualRestScale = _worldVisual->LocalScale();
 }
 
+EnemyVisual::EnemyVisual(Node& enemy, bool isBoss) : _enemy(enemy), _isBoss(isBoss) {}
+
 double EnemyVisual::SizeFactor() const {
   return _isBoss && (!_enemyArtRig || _enemyArtRig->ApplyAutomaticBossScale()) ? BossScale : 1;
 }

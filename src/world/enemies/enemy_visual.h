@@ -21,6 +21,10 @@ class EnemyArtRig;
 class EnemyVisual {
  public:
   EnemyVisual(Node& enemy, const EnemyDefinition& definition, const EnemyArtChoice& choice);
+  /// No body in the world, for an enemy that is drawn elsewhere.
+  EnemyVisual(Node& enemy, bool isBoss);
+
+  bool HasBody() const { return static_cast<bool>(_worldVisual); }
 
   /// From where it stands at rest, in the enemy's space.
   void SetOffset(const Vec3& offset);

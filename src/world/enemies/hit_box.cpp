@@ -49,6 +49,10 @@ std::optional<Rect> HitBox::ScreenBounds(const Camera& camera) const {
     if (seen.z <= 0) return std::nullopt;
     rect = {glm::min(rect.min, Vec2(seen)), glm::max(rect.max, Vec2(seen))};
   }
+  return UsableScreenBounds(rect);
+}
+
+std::optional<Rect> UsableScreenBounds(const Rect& rect) {
   const auto isUsable = [](double size) { return std::isfinite(size) && size > SmallestScreenSize; };
   return isUsable(rect.Width()) && isUsable(rect.Height()) ? std::optional(rect) : std::nullopt;
 }

@@ -25,4 +25,7 @@ struct HitBox {
   std::optional<Rect> ScreenBounds(const Camera& camera) const;
 };
 
+/// A box on screen that aim can use: finite, and more than a hundredth of a pixel wide and tall.
+std::optional<Rect> UsableScreenBounds(const Rect& rect);
+
 }  // namespace cindervale::world

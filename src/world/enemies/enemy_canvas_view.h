@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/geometry.h"
+#include "engine/core/handle.h"
+#include "world/enemies/enemy_art_choice.h"
+
+namespace cindervale::engine {
+class Image;
+}
+
+namespace cindervale::world {
+
+class SoftLaunchBattleView;
+
+/// An enemy drawn flat on the battle view's enemy layer rather than in the world: its picture stands where the camera
+/// sees its feet, shrinks with depth, bobs, and carries a bar of its own. Nothing is drawn without that layer.
+class EnemyCanvasView {
+ public:
+  EnemyCanvasView(SoftLaunchBattleView& view, const EnemyArtChoice& choice, ObjectId enemyId);
+  EnemyCanvasView(const EnemyCanvasView&) = delete;
+  EnemyCanvasView& operator=(const EnemyCanvasView&) = delete;
+
+  /// `bobAngle` is in radians; a whole turn takes the picture up and down once.
+  void Follow(const Vec3& worldPosition, double bobAngle);
+  void SetFill(double fraction);
+  /// The picture's box in pixels.
+  std::optional<Rect> ScreenBounds() const;
+  void Dismantle();
+
+ private:
+  bool _isBoss;
+  Handle<Image> _picture;
+  Handle<Image> _fill;
+  Vec2 _appliedPoint{NotANumber};
+  double _appliedScale = NotANumber;
+};
+
+}  // namespace cindervale::world
