@@ -37,9 +37,11 @@ TEST(MathTest, RaysMeetBoxesAndCurvesPassThroughTheirKeys) {
   EXPECT_EQ(box.Intersect({{2, 0, 0}, AxisForward}), std::nullopt);
   EXPECT_EQ(box.Intersect({{0, 0, 7}, AxisForward}), std::nullopt);
 
-  EXPECT_DOUBLE_EQ(Curve::Linear(1, 2, 3, 6).Evaluate(1.5), 3);
-  EXPECT_DOUBLE_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25), 0.15625);
-  EXPECT_EQ(Curve::Linear(1, 2, 3, 6).Evaluate(9), 6);
+  const Curve straight{{{1, 2, 2, 2}, {3, 6, 2, 2}}};
+  EXPECT_DOUBLE_EQ(straight.Evaluate(1.5), 3);
+  const Curve eased{{{0, 0}, {1, 1}}};
+  EXPECT_DOUBLE_EQ(eased.Evaluate(0.25), 0.15625);
+  EXPECT_EQ(straight.Evaluate(9), 6);
 }
 
 }  // namespace
