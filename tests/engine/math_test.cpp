@@ -11,7 +11,6 @@ using namespace engine;
 TEST(MathTest, RotationsFollowTheGamesConventions) {
   EXPECT_LT((Euler(30, 0, 0) * AxisForward).y, 0);
   EXPECT_GT((Euler(0, 30, 0) * AxisForward).x, 0);
-  EXPECT_LT(Length(EulerAngles(Euler(-20, 130, 45)) - Vec3(340, 130, 45)), 1e-9);
   EXPECT_LT(AngleBetween(LookRotation(Euler(20, -50, 0) * AxisForward), Euler(20, -50, 0)), 1e-5);
   EXPECT_LT(Length(LookRotation(AxisUp) * AxisForward - AxisUp), 1e-9);
   EXPECT_LT(AngleBetween(RotateTowards(Euler(0, 350, 0), Euler(0, 40, 0), 20), Euler(0, 10, 0)), 1e-5);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "combat_fixture.h"
 #include "content/soft_launch_content.h"
 #include "engine/io/resources.h"
@@ -23,7 +25,10 @@ using enum WeaponKind;
 class FirstPersonViewTest : public CombatTest {
  protected:
   Node* Find(std::string_view path) const { return state.Stage.Player->Find("FirstPersonWeapons")->Find(path); }
-  double Yaw() const { return DeltaAngle(0, EulerAngles(state.Stage.Player->Rotation()).y); }
+  double Yaw() const {
+    const Vec3 forward = state.Stage.Player->Rotation() * AxisForward;
+    return DeltaAngle(0, Degrees(std::atan2(forward.x, forward.z)));
+  }
 };
 
 TEST_F(FirstPersonViewTest, TheShippedRigShowsEachEquippedGunInItsPlace) {
