@@ -201,7 +201,7 @@ TEST_F(FirstPersonViewTest, OnceTheFingerLiftsOnlyTheLeftHandKeepsTheEnemyColour
   ASSERT_EQ(shots, 1);
   ASSERT_FALSE(combat.manualAim.HasManualAimForSlot(LeftHandSlot));
   ASSERT_TRUE(combat.manualAim.TryGetManualAim(RightHandSlot)->enemy) << "the second tap's shot is still to come";
-  EXPECT_EQ(reticle.GetColor(), Color(1, 1, 1, 0.9f));
+  EXPECT_EQ(reticle.GetColor(), (Color{1, 1, 1, 0.9f}));
 }
 
 TEST_F(FirstPersonViewTest, APiercingRoundFliesOnLevelUntilItHasGoneItsWholeReach) {
