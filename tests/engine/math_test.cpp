@@ -11,7 +11,6 @@ using namespace engine;
 TEST(MathTest, RotationsFollowTheGamesConventions) {
   EXPECT_LT((Euler(30, 0, 0) * AxisForward).y, 0);
   EXPECT_GT((Euler(0, 30, 0) * AxisForward).x, 0);
-  EXPECT_LT(Length(EulerAngles(Euler(-20, 130, 45)) - Vec3(340, 130, 45)), 1e-9);
   EXPECT_LT(AngleBetween(LookRotation(Euler(20, -50, 0) * AxisForward), Euler(20, -50, 0)), 1e-5);
   EXPECT_LT(Length(LookRotation(AxisUp) * AxisForward - AxisUp), 1e-9);
   EXPECT_LT(AngleBetween(RotateTowards(Euler(0, 350, 0), Euler(0, 40, 0), 20), Euler(0, 10, 0)), 1e-5);
@@ -37,9 +36,11 @@ TEST(MathTest, RaysMeetBoxesAndCurvesPassThroughTheirKeys) {
   EXPECT_EQ(box.Intersect({{2, 0, 0}, AxisForward}), std::nullopt);
   EXPECT_EQ(box.Intersect({{0, 0, 7}, AxisForward}), std::nullopt);
 
-  EXPECT_DOUBLE_EQ(Curve::Linear(1, 2, 3, 6).Evaluate(1.5), 3);
-  EXPECT_DOUBLE_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25), 0.15625);
-  EXPECT_EQ(Curve::Linear(1, 2, 3, 6).Evaluate(9), 6);
+  const Curve straight{{{1, 2, 2, 2}, {3, 6, 2, 2}}};
+  EXPECT_DOUBLE_EQ(straight.Evaluate(1.5), 3);
+  const Curve eased{{{0, 0}, {1, 1}}};
+  EXPECT_DOUBLE_EQ(eased.Evaluate(0.25), 0.15625);
+  EXPECT_EQ(straight.Evaluate(9), 6);
 }
 
 }  // namespace

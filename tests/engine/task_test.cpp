@@ -16,7 +16,7 @@ using ::testing::IsEmpty;
 using TaskTest = EngineTest;
 
 Task<int> After(double seconds, int value) {
-  co_await Delay(seconds);
+  co_await DelayUnscaled(seconds);
   if (value < 0) throw InvalidOperationError("negative");
   co_return value;
 }
@@ -75,7 +75,7 @@ TEST_F(TaskTest, OutlivesItsOwnerButNotTheRuntime) {
 
 TEST_F(TaskTest, ARaceLeavesTheLoserRunning) {
   const Task<int> loser = After(1, 7);
-  const Task<int> race = Race(loser, Delay(0.5));
+  const Task<int> race = Race(loser, DelayUnscaled(0.5));
   RunFor(0.6);
   EXPECT_EQ(race.Result(), 1);
   RunFor(0.6);

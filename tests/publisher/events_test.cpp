@@ -21,7 +21,7 @@ constexpr std::string_view RemoteValues =
 /// As "key=value key=value", with the user id and the run of remote values abridged.
 std::string Describe(const CallbackParameters& parameters) {
   std::vector<std::string> pairs;
-  for (const auto& [key, value] : parameters) pairs.push_back(key + '=' + value);
+  for (const auto& [key, value] : parameters) pairs.push_back(Format("{0}={1}", key, value));
   return ReplaceAll(ReplaceAll(Join(pairs, " "), RemoteValues, "REMOTE"), "cuid=" + NauvoSdk::CUID(), "USER");
 }
 

@@ -30,9 +30,9 @@ void ScreenTest::StartAsRegular(const Change& change) {
   });
 }
 
-void ScreenTest::RunUntil(const std::function<bool()>& condition, double mostSeconds, std::source_location caller) {
+void ScreenTest::RunUntil(const std::function<bool()>& condition, double mostSeconds, int callerLine) {
   for (auto frames = playtest::Simulation::FramesIn(mostSeconds); !condition(); simulation->Step()) {
-    if (frames-- <= 0) throw std::runtime_error(Format("Waited in vain at line {0}.", caller.line()));
+    if (frames-- <= 0) throw std::runtime_error(Format("Waited in vain at line {0}.", callerLine));
   }
 }
 

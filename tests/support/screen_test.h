@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -22,9 +21,9 @@ class ScreenTest : public PlaytestTest {
   void StartWith(const Change& change);
   /// As `StartWith`, for a player who is past the tutorial and has today's attendance.
   void StartAsRegular(const Change& change = {});
-  /// Runs until the condition holds. Throws if it does not within that time.
-  void RunUntil(const std::function<bool()>& condition, double mostSeconds = 90,
-                std::source_location caller = std::source_location::current());
+  /// Runs until the condition holds. Throws if it does not within that time, naming the caller's line. The line is
+  /// a builtin rather than a source location because the static checker's compiler lacks the latter.
+  void RunUntil(const std::function<bool()>& condition, double mostSeconds = 90, int callerLine = __builtin_LINE());
 
   static ui::DocumentFidelityUI& Ui();
   static session::CindervaleGame& Game();

@@ -37,9 +37,7 @@ class CanvasRect final : public Component {
   /// Sets the size delta that gives this size with the present anchors.
   void SetSize(const Vec2& size);
 
-  /// From the lower anchor to the bottom left corner.
-  Vec2 OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
-  /// `max` is from the upper anchor to the top right corner.
+  /// `min` is from the lower anchor to the bottom left corner, `max` from the upper anchor to the top right corner.
   void SetOffsets(const Vec2& min, const Vec2& max);
 
   void Place(const Vec2& anchor, const Vec2& pivot, const Vec2& position, const Vec2& size);

@@ -4,15 +4,6 @@
 
 namespace cindervale::engine {
 
-Curve Curve::Linear(double startTime, double startValue, double endTime, double endValue) {
-  const double slope = endTime == startTime ? 0 : (endValue - startValue) / (endTime - startTime);
-  return {{{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}}};
-}
-
-Curve Curve::EaseInOut(double startTime, double startValue, double endTime, double endValue) {
-  return {{{startTime, startValue}, {endTime, endValue}}};
-}
-
 double Curve::Evaluate(double time) const {
   if (keys.empty()) return 0;
   const auto to = std::ranges::upper_bound(keys, time, {}, &Key::time);

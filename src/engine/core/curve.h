@@ -14,9 +14,6 @@ struct Curve {
     double outSlope = 0;
   };
 
-  static Curve Linear(double startTime, double startValue, double endTime, double endValue);
-  static Curve EaseInOut(double startTime, double startValue, double endTime, double endValue);
-
   /// 0 without keys.
   double Evaluate(double time) const;
 

@@ -85,17 +85,6 @@ Quat Euler(double pitch, double yaw, double roll) {
          glm::angleAxis(Radians(roll), AxisForward);
 }
 
-Vec3 EulerAngles(const Quat& rotation) {
-  const glm::dmat3 axes = glm::mat3_cast(rotation);
-  const double sinPitch = Clamp(-axes[2].y, -1, 1);
-  // Looking straight up or down, yaw and roll turn about the same line: call all of it yaw.
-  const bool vertical = std::abs(sinPitch) > 1 - 1e-12;
-  const double yaw = vertical ? std::atan2(-axes[0].z, axes[0].x) : std::atan2(axes[2].x, axes[2].z);
-  const double roll = vertical ? 0 : std::atan2(axes[0].y, axes[1].y);
-  const auto wrapped = [](double radians) { return std::fmod(Degrees(radians) + 360, 360); };
-  return {wrapped(std::asin(sinPitch)), wrapped(yaw), wrapped(roll)};
-}
-
 Quat AngleAxis(double degrees, const Vec3& axis) {
   const Vec3 direction = Normalized(axis);
   return direction == Vec3{} ? NoRotation : glm::angleAxis(Radians(degrees), direction);

@@ -84,8 +84,6 @@ double AngleBetween(const Vec3& a, const Vec3& b);
 /// Turns about z, then x (positive looks down), then y (positive turns toward +x).
 Quat Euler(double pitch, double yaw, double roll);
 inline Quat Euler(const Vec3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
-/// The angles that `Euler` would turn into this rotation, each in [0, 360).
-Vec3 EulerAngles(const Quat& rotation);
 Quat AngleAxis(double degrees, const Vec3& axis);
 /// Points +z along `forward` with +y as near `up` as it can be; no rotation for a zero `forward`.
 Quat LookRotation(const Vec3& forward, const Vec3& up = AxisUp);

@@ -80,10 +80,6 @@ Task<> DelayFrame() {
   return WaitUntil([frame = Time::Frame()] { return Time::Frame() > frame; });
 }
 
-Task<> Delay(double seconds) {
-  return WaitUntil([end = Time::Now() + seconds] { return Time::Now() >= end; });
-}
-
 Task<> DelayUnscaled(double seconds) {
   return WaitUntil([end = Time::UnscaledNow() + seconds] { return Time::UnscaledNow() >= end; });
 }

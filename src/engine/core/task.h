@@ -146,8 +146,6 @@ class CompletionSource {
 Task<> WaitUntil(std::function<bool()> condition);
 /// Done in the next frame.
 Task<> DelayFrame();
-/// Done after so much scaled time.
-Task<> Delay(double seconds);
 /// Done after so much real time.
 Task<> DelayUnscaled(double seconds);
 

@@ -49,7 +49,6 @@ class ProgressSaver {
   void MarkDirty() { _progressDirty = true; }
   /// The record is what the file holds.
   void MarkClean();
-  bool IsDirty() const { return _progressDirty; }
   void UpdateAutosave(double unscaledDelta);
 
  private:

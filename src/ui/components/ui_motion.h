@@ -16,10 +16,8 @@ std::span<const std::string_view> EnumNames(UiMotionTrigger);
 /// time, and each ends in the pose that the target had when it was first seen.
 class UiMotion final : public Widget, public PressHandler, public HoverHandler, public SelectionHandler {
  public:
-  UiMotionTrigger Trigger() const { return _trigger; }
   /// Its own rectangle unless another was set.
   CanvasRect& MotionTarget() const { return _motionTarget ? *_motionTarget : GetRect(); }
-  FadeGroup* GetFadeGroup() const { return _fadeGroup.Get(); }
   /// Its own, or else the shipped one; null if that is missing.
   const UiMotionCatalog* Catalog() const { return _catalog ? _catalog.get() : UiMotionCatalog::Default(); }
 

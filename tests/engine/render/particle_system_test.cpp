@@ -23,7 +23,7 @@ TEST_F(ParticleSystemTest, ABurstShowsAtOnceFliesFadesAndEndsWithinItsEffectDura
                      .direction = AxisUp,
                      .lifetime = {1, 1},
                      .speed = {2, 2},
-                     .alphaOverLife = Curve::Linear(0, 1, 1, 0)};
+                     .alphaOverLife = Curve{{{0, 1, -1, -1}, {1, 0, -1, -1}}}};
   sparks.Play();
   ASSERT_EQ(sparks.Particles().size(), 5);
 

@@ -25,6 +25,7 @@ class TextLayoutTest : public test::EngineTest {
       lines.back().characters.push_back(character);
     }
     std::vector<std::string> texts;
+    texts.reserve(lines.size());
     for (const TextLayout& line : lines) texts.push_back(line.PlainText());
     return texts;
   }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "combat_fixture.h"
 #include "content/soft_launch_content.h"
 #include "engine/io/resources.h"
@@ -23,7 +25,10 @@ using enum WeaponKind;
 class FirstPersonViewTest : public CombatTest {
  protected:
   Node* Find(std::string_view path) const { return state.Stage.Player->Find("FirstPersonWeapons")->Find(path); }
-  double Yaw() const { return DeltaAngle(0, EulerAngles(state.Stage.Player->Rotation()).y); }
+  double Yaw() const {
+    const Vec3 forward = state.Stage.Player->Rotation() * AxisForward;
+    return DeltaAngle(0, Degrees(std::atan2(forward.x, forward.z)));
+  }
 };
 
 TEST_F(FirstPersonViewTest, TheShippedRigShowsEachEquippedGunInItsPlace) {
@@ -196,7 +201,7 @@ TEST_F(FirstPersonViewTest, OnceTheFingerLiftsOnlyTheLeftHandKeepsTheEnemyColour
   ASSERT_EQ(shots, 1);
   ASSERT_FALSE(combat.manualAim.HasManualAimForSlot(LeftHandSlot));
   ASSERT_TRUE(combat.manualAim.TryGetManualAim(RightHandSlot)->enemy) << "the second tap's shot is still to come";
-  EXPECT_EQ(reticle.GetColor(), Color(1, 1, 1, 0.9f));
+  EXPECT_EQ(reticle.GetColor(), (Color{1, 1, 1, 0.9f}));
 }
 
 TEST_F(FirstPersonViewTest, APiercingRoundFliesOnLevelUntilItHasGoneItsWholeReach) {

@@ -110,7 +110,7 @@ TEST_P(OptionsPopupTest, PrivacyChoicesFollowThePortFrameByFrame) {
 
 TEST_P(OptionsPopupTest, ThePlayGamesButtonSignsInAndThenOpensAchievements) {
   const auto bridge = std::make_shared<WaitingBridge>();
-  GooglePlayService::BridgeFactory = [bridge] { return bridge; };
+  GooglePlayService::BridgeFactory = [shared = std::shared_ptr<IPlayServicesBridge>(bridge)] { return shared; };
   simulation->Step();
   Press("PlayGames");
   EXPECT_EQ(TextAt("PlayGames"), "Google Play Games 연결 중…");

@@ -171,6 +171,7 @@ TEST_P(HudTest, ARefreshLaysOutNoTextThatHasNotChanged) {
 
   const std::vector<TextLabel*> texts = Ui().CanvasNode()->GetAllInChildren<TextLabel>(Search::IncludeInactive);
   std::vector<std::uint64_t> stamps;
+  stamps.reserve(texts.size());
   for (const TextLabel* text : texts) stamps.push_back(text->GetNode().ChangeStamp());
   Ui().Refresh();
   for (std::size_t i = 0; i < texts.size(); ++i) {
