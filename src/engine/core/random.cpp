@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "engine/core/crypto.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::size_t GuidBytes = 16;
 
+RandomSource* installedSource = nullptr;
 std::mutex guidMutex;
 std::optional<RandomSource> seededGuids;
 
@@ -61,13 +63,15 @@ float RandomSource::Range(float min, float max) { return std::lerp(min, max, Val
 
 double RandomSource::Range(double min, double max) { return std::lerp(min, max, static_cast<double>(Value())); }
 
-RandomSource& Random::Source() { return BuiltInSource(); }
+RandomSource& Random::Source() { return installedSource ? *installedSource : BuiltInSource(); }
 
 void Random::Seed(std::uint64_t seed) {
   BuiltInSource() = RandomSource(seed);
   const std::scoped_lock lock(guidMutex);
   seededGuids.emplace(~seed);
 }
+
+RandomSource* Random::SetSource(RandomSource* source) { return std::exchange(installedSource, source); }
 
 std::string Random::GuidDigits() {
   std::vector<std::uint8_t> bytes = NextGuidBytes();

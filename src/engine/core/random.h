@@ -6,15 +6,17 @@
 namespace cindervale::engine {
 
 /// A small, fast generator whose sequence for a seed is the same on every platform. Not for secrets.
+/// Tests override `Value` and `Below` to script what is drawn.
 class RandomSource {
  public:
   explicit RandomSource(std::uint64_t seed = 0) : _state(seed) {}
+  virtual ~RandomSource() = default;
 
   std::uint64_t NextBits();
   /// Uniform in [0, 1], both ends included.
-  float Value();
+  virtual float Value();
   /// Uniform in [0, count); `count` is at least 1.
-  std::uint32_t Below(std::uint32_t count);
+  virtual std::uint32_t Below(std::uint32_t count);
 
   /// `maxExclusive` is never returned; an empty range gives `min`.
   int Range(int min, int maxExclusive);
@@ -37,6 +39,8 @@ class Random {
 
   /// Makes the built-in source and the GUIDs repeatable.
   static void Seed(std::uint64_t seed);
+  /// Installs a source that the caller keeps alive; null is the built-in one. Returns the one it replaced.
+  static RandomSource* SetSource(RandomSource* source);
 
   /// A version 4 GUID as 32 lower-case hexadecimal digits. Any thread; it draws nothing from `Source`.
   static std::string GuidDigits();
