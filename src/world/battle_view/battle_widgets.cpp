@@ -1,5 +1,6 @@
 #include "world/battle_view/battle_widgets.h"
 
+#include "engine/canvas/mesh_effects.h"
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -38,6 +39,18 @@ void ApplyFloatingNumberStyle(TextLabel& text) {
 }
 
 SpriteRef SolidSprite() { return Resources::Load<Sprite>("Sprites/UI/V4/UI4_Solid"); }
+
+Image& DressHealthBar(Image& bed, double outline, Color fill, double inset) {
+  constexpr Color OutlineColor = Color::Hex(0xFFF0C5);
+  bed.SetSprite(SolidSprite());
+  bed.GetNode().Add<OutlineEffect>().Configure(OutlineColor, {outline, -outline});
+
+  Image& share = CreateImage("HealthFill", bed.GetNode(), fill);
+  share.SetSprite(bed.GetSprite());
+  share.SetMode(ImageMode::Filled);
+  share.GetRect().Stretch(Vec2(inset), Vec2(-inset));
+  return share;
+}
 
 ViewPlane ViewPlane::Current() {
   const Camera* camera = Camera::Main();

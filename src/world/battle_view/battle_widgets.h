@@ -21,6 +21,9 @@ TextLabel& CreateText(std::string name, Node& parent, std::string_view value, do
 /// The art catalogue's number font and material if it has both; otherwise the default font.
 void ApplyFloatingNumberStyle(TextLabel& text);
 SpriteRef SolidSprite();
+/// Makes `bed` a health bar: solid, with a cream outline of `outline` units, and inset by `inset` units a fill of
+/// `fill` whose amount is the share of health left. Returns the fill.
+Image& DressHealthBar(Image& bed, double outline, Color fill, double inset);
 
 /// The plane that faces the main camera; the world's x and y without a camera.
 struct ViewPlane {

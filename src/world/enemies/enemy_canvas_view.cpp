@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/canvas/image.h"
-#include "engine/canvas/mesh_effects.h"
 #include "engine/core/format.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr Vec2 FeetPivot{0.5, 0};
 constexpr Color BackColor = Color::Hex(0x4B2C1C);
-constexpr Color OutlineColor = Color::Hex(0xFFF0C5);
 /// The bar spans the middle of the picture's width, just above its top.
 constexpr double BarLeft = 0.2;
 constexpr double BarRight = 0.8;
@@ -50,14 +48,8 @@ EnemyCanvasView::EnemyCanvasView(SoftLaunchBattleView& view, const EnemyArtChoic
   _picture->GetRect().Place({0.5, 0.5}, FeetPivot, {0, 0}, Vec2(style.size));
 
   Image& back = CreateImage("HealthBack", _picture->GetNode(), BackColor);
-  back.SetSprite(SolidSprite());
   back.GetRect().Pin({BarLeft, 1}, {BarRight, 1}, {0, BarGap}, {0, BarGap + style.barThickness});
-  back.GetNode().Add<OutlineEffect>().Configure(OutlineColor, {style.outline, -style.outline});
-
-  _fill = CreateImage("HealthFill", back.GetNode(), style.fill);
-  _fill->SetSprite(back.GetSprite());
-  _fill->SetMode(ImageMode::Filled);
-  _fill->GetRect().Stretch(Vec2(style.inset), Vec2(-style.inset));
+  _fill = DressHealthBar(back, style.outline, style.fill, style.inset);
 }
 
 void EnemyCanvasView::Follow(const Vec3& worldPosition, double bobAngle) {

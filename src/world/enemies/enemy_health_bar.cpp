@@ -5,7 +5,6 @@
 #include "engine/canvas/canvases.h"
 #include "engine/canvas/fade_group.h"
 #include "engine/canvas/image.h"
-#include "engine/canvas/mesh_effects.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/render/bend.h"
@@ -26,7 +25,6 @@ constexpr double SkylineFadeStart = 0.55;
 constexpr double SkylineFadeEnd = 1;
 
 constexpr Color BedColor = Color::Hex(0x141820);
-constexpr Color OutlineColor = Color::Hex(0xFFF0C5);
 
 struct BarStyle {
   Color fill;
@@ -97,16 +95,10 @@ void EnemyHealthBar::CreateIfMissing() {
   const BarStyle& style = _isBoss ? BossStyle : RegularStyle;
   const double thickness = Clamp(_worldWidth * style.thicknessPerWidth, style.minThickness, style.maxThickness);
   Image& bed = CreateImage(Format("WorldHealthBar_{0}", _enemyId), *layer, BedColor);
-  bed.SetSprite(SolidSprite());
   bed.GetRect().SetSizeDelta(Vec2(_worldWidth, thickness) / WorldCanvasScale);
   Node& node = bed.GetNode();
   _bar = node.Add<FadeGroup>();
-  node.Add<OutlineEffect>().Configure(OutlineColor, {style.outline, -style.outline});
-
-  _fill = CreateImage("HealthFill", node, style.fill);
-  _fill->SetSprite(bed.GetSprite());
-  _fill->SetMode(ImageMode::Filled);
-  _fill->GetRect().Stretch(Vec2(style.inset), Vec2(-style.inset));
+  _fill = DressHealthBar(bed, style.outline, style.fill, style.inset);
 
   node.SetActive(_visible);
   List();
