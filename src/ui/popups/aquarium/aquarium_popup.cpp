@@ -37,7 +37,7 @@ void AquariumPopup::Refresh() {
   const int capacity = CindervaleGame::FishCapacityLimit();
   SetText(_aquariumCountText, Format("{0}/{1}", count, capacity));
   SetText(_referenceAquariumStats[0], Format("+{0}%", Game().AquariumPower()));
-  SetText(_referenceAquariumStats[1], Format("{0}%", Game().AquariumCriticalChanceValue()));
+  SetText(_referenceAquariumStats[1], Format("{0}%", Game().AquariumCriticalChancePercent()));
   SetText(_referenceAquariumStats[2], Format("+{0}%", Game().AquariumCriticalValue()));
 
   const int price = CindervaleGame::FishDrawCost();
