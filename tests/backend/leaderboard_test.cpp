@@ -115,6 +115,20 @@ TEST_F(Leaderboard, EveryBadReplyGivesItsMessageAndTheNextTryWorks) {
   EXPECT_EQ(service->Entries(false).size(), 1u);
 }
 
+TEST_F(Leaderboard, ASessionThatCouldNotBeSentBackIsAFailedSignInAndTheNextTrySignsInAgain) {
+  for (const char* reply : {R"({"Result": {"Key": "k\r\nAdmin: yes"}})", R"({"Result": {"Key": "k\u007F"}})",
+                            R"({"Result": {"Key": "k", "GuildId": "g\n"}})"}) {
+    SCOPED_TRACE(reply);
+    Answer("/user/signin", reply);
+    ExpectRefreshToFailAs("SignInFail");
+    EXPECT_EQ(QX::GuildId(), "");
+  }
+  Await(service->RefreshAsync(false, 1, 1, true));
+  EXPECT_EQ(service->Error(), "");
+  EXPECT_EQ(service->Entries(false).size(), 1u);
+  EXPECT_EQ(std::ranges::count(server.Requests(), "/user/signin", &fixture::Request::Target), 4);
+}
+
 TEST_F(Leaderboard, SendsNothingToAServerItCannotTrust) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"ExtraCaFile": ""})", "NetworkError"},
