@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/wall_clock.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
+#include "engine/io/resources.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
 
@@ -84,6 +87,20 @@ TEST(Preferences, ADamagedFileIsSetAsideAndNeverOverwritten) {
   Preferences::SetInt("a", 2);
   Preferences::Flush();
   EXPECT_EQ(folder.Read("preferences.json"), "cannot be moved");
+}
+
+TEST(Resources, ShipBesideTheProgramOrWhereItIsInstalled) {
+  const test::TempFolder folder;
+  const std::string program = folder.PathOf("bin");
+  const std::string beside = folder.PathOf("bin/assets");
+  const std::string installed = (std::filesystem::path(program) / CINDERVALE_INSTALLED_ASSETS).lexically_normal();
+  FileSystem::Disk().CreateFolder(program);
+  EXPECT_EQ(Resources::ShippedRootFor(program), beside) << "a missing file is reported where a build keeps it";
+
+  FileSystem::Disk().CreateFolder(installed);
+  EXPECT_EQ(Resources::ShippedRootFor(program), installed);
+  FileSystem::Disk().CreateFolder(beside);
+  EXPECT_EQ(Resources::ShippedRootFor(program), beside);
 }
 
 }  // namespace

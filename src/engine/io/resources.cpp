@@ -85,7 +85,16 @@ std::vector<std::string> Resources::List(std::string_view folder) {
   return {paths.begin(), paths.end()};
 }
 
-std::string Resources::ShippedRoot() { return (fs::read_symlink("/proc/self/exe").parent_path() / "assets").string(); }
+std::string Resources::ShippedRoot() { return ShippedRootFor(fs::read_symlink("/proc/self/exe").parent_path()); }
+
+std::string Resources::ShippedRootFor(const std::string& programFolder) {
+  // The install rules define where they put the assets, so that the two cannot drift apart.
+  const fs::path beside = fs::path(programFolder) / "assets";
+  const fs::path installed = (fs::path(programFolder) / CINDERVALE_INSTALLED_ASSETS).lexically_normal();
+  std::error_code unreachable;
+  if (fs::is_directory(beside, unreachable) || !fs::is_directory(installed, unreachable)) return beside.string();
+  return installed.string();
+}
 
 void Resources::Reset(std::vector<std::string> roots) {
   std::exchange(cache, {}).clear();
