@@ -185,5 +185,21 @@ TEST_F(HostileDataFolder, NeitherStopsNorHoldsTheStartAndWritesNothingOutside) {
   EXPECT_THAT(outside.EntryNames(), ::testing::ElementsAre("target"));
 }
 
+TEST_F(HostileDataFolder, ARemoteConfigurationThatIsNoFileSaysWhyAndGivesTheDefaults) {
+  const TempFolder outside;
+  outside.Write("target", R"({"SHOW_PRIVACY_POLICY_POPUP_ON_START": true})");
+  for (const Unreadable thing : EveryUnreadable) {
+    const TempFolder folder;
+    options.launch.dataFolder = folder.Path();
+    const std::string planted = folder.Plant(thing, "remote-config.json", outside.PathOf("target"));
+    Start();
+    Play("wait 1");
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("remote-config.json"))) << planted;
+    EXPECT_ANY_THROW(Play("tap NauvoPrivacyPolicyPopup/AgreeAll")) << planted;
+    simulation.reset();
+    EXPECT_EQ(folder.Describe("remote-config.json"), planted);
+  }
+}
+
 }  // namespace
 }  // namespace cindervale::test
