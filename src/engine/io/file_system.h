@@ -33,7 +33,8 @@ class FileWriter {
 inline constexpr std::int64_t MaxReadBytes = std::int64_t{64} << 20;
 
 /// The files the game writes. Every failure throws `FileError`. New files are private to the user.
-/// What lies in the data folder may be anything, so nothing here follows a link at the last name or waits on a pipe.
+/// What lies in the data folder may be anything, so nothing here reads or writes through a link at the last name, or
+/// waits on a pipe.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
