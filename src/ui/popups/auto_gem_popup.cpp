@@ -40,7 +40,8 @@ void AutoGemPopup::BuildHeading(const PanelBuilder& frame) {
       frame.Text("AutoGemDescriptionLeft", "1분마다", Box{142, 201, 205, 54}, {30, Ink, 1, TextAlign::Right, Cream});
   left.SetCharacterSpacing(-3);
   WidgetFactory::SetReferenceTextWeight(left, 0.12);
-  frame.Icon("Icon", IconPath("Gem"), Box{350, 212, 34, 32});
+  // As far from the words on its left as from those on its right.
+  frame.Icon("Icon", IconPath("Gem"), Box{355, 212, 34, 32});
   TextLabel& right = frame.Text("AutoGemDescriptionRight", "1개씩 획득합니다.", Box{394, 201, 320, 54},
                                 {30, Ink, 1, TextAlign::Left, Cream});
   right.SetCharacterSpacing(0.4);
