@@ -55,7 +55,8 @@ void AutoGemPopup::BuildBank(const PanelBuilder& frame) {
   pill.Icon("Icon", IconPath("Gem"), Anchors{{0.02, -0.14}, {0.22, 1.14}});
   _autoGemBankText = pill.Text("AutoGemBankAmount", "0/500", Anchors{{0.22, 0}, {0.96, 1}}, {26, Cream, 3});
 
-  _autoGemButton = frame.SkinButton("AutoGemAction", "ButtonCream", Box{275, 318, 313, 136}, "", {40, Cream, 5},
+  // A little below the bank, which it would otherwise touch.
+  _autoGemButton = frame.SkinButton("AutoGemAction", "ButtonCream", Box{275, 330, 313, 136}, "", {40, Cream, 5},
                                     [this] { Game().CollectAutoGemBank(); }, {0.51f, 0.84f, 0.99f, 1});
   _autoGemActionLabel = FindLabel(_autoGemButton);
   CanvasRect& label = _autoGemActionLabel->GetRect();
