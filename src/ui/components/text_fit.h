@@ -15,7 +15,9 @@ class TextFit {
       : _fontSize(label.FontSize()), _wrapping(label.Wraps()), _slack(slack) {}
 
   /// Measures nothing while the text and the box are as they were last time.
-  void Apply(TextLabel& label);
+  void Apply(TextLabel& label) { Apply(label, label.Text()); }
+  /// Fits `widest` in place of the label's text, so that a text that grows while it is shown keeps one size.
+  void Apply(TextLabel& label, std::string_view widest);
 
  private:
   double _fontSize;
