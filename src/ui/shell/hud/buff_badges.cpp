@@ -51,8 +51,8 @@ BuffBadges::Badge BuffBadges::BindAuthoredBuffBadge(const AuthoredBinder& node) 
 void BuffBadges::BuildHudBuffBadge(CanvasRect& hud, std::string_view name, const WidgetFactory::Picture& icon,
                                    double top) const {
   WidgetFactory& widgets = Widgets();
-  Image& panel = widgets.PlaceFromTop(widgets.CreateDesignerPanel(name, hud, 0.5),
-                                        {side_columns::InnerInset, top, 78, 70});
+  Image& panel =
+      widgets.PlaceFromTop(widgets.CreateDesignerPanel(name, hud, 0.5), {side_columns::InnerInset, top, 78, 70});
   Button& button =
       widgets.MakeButton(panel, _lobby.OpenAction(LobbyFeatureId::Buffs), &WidgetFactory::DesignerButtonTints);
   widgets.Pin(widgets.CreateDesignerIcon("Icon", panel, icon), {0.16, 0.4}, {0.84, 0.98});

@@ -1,8 +1,8 @@
 #pragma once
 
-// Where the built HUD keeps its feature buttons, in reference pixels from the HUD's top: two columns at each edge, under
-// the purses and above the front rank, so that the paws, the crowd and the middle of the road stay clear at 9:16 and
-// taller. The outer columns hold the side buttons, the inner ones the small badges and switches.
+// Where the built HUD keeps its feature buttons, in reference pixels from the HUD's top: two columns at each edge,
+// under the purses and above the front rank, so that the paws, the crowd and the middle of the road stay clear at 9:16
+// and taller. The outer columns hold the side buttons, the inner ones the small badges and switches.
 namespace cindervale::ui::side_columns {
 
 inline constexpr double Top = 232;
