@@ -98,8 +98,18 @@ class ScreenFitTest : public BothFormsTest {
     Play("back\nwait 0.3");
   }
 
-  void Tour(const char* language) {
+  /// At 9:16 and at 9:20.
+  void TourBothShapes(const char* language) {
     options.launch.language = language;
+    for (const int height : {960, 1200}) {
+      SCOPED_TRACE(Format("540x{0}", height));
+      options.launch.height = height;
+      Start();
+      Tour();
+    }
+  }
+
+  void Tour() {
     Arrange([](PlayerProgress& progress) {
       progress.Nickname = "Tom";
       progress.Stage = progress.MaxStage = 12;
@@ -111,7 +121,10 @@ class ScreenFitTest : public BothFormsTest {
     ExpectEverythingFits("the fight");
 
     for (int id = 1; id < static_cast<int>(PopupId::Cheat); ++id) Open(static_cast<PopupId>(id));
-    Open(PopupId::Weapons);
+    Ui().ShowPopup(PopupId::Weapons);
+    Tap("Popup_Weapons/Info");
+    ExpectEverythingFits("the weapons' help");
+    Play("back\nback\nwait 0.3");
     Ui().ShowPopup(PopupId::Weapons);
     for (const char* button : {"Popup_Weapons/Catalog", "Catalog_1"}) {
       Tap(button);
@@ -136,12 +149,15 @@ class ScreenFitTest : public BothFormsTest {
     RunUntil([] { return Ui().ActivePopup() == PopupId::ChallengeResult; });
     Play("wait 0.5");
     ExpectEverythingFits("the challenge's result");
+    Tap("ChallengeResultRewardedBonus");
+    ExpectEverythingFits("the test ad");
+    Play("wait 3.5\nback\nwait 0.3");
   }
 };
 
-TEST_P(ScreenFitTest, InKorean) { Tour("ko"); }
+TEST_P(ScreenFitTest, InKorean) { TourBothShapes("ko"); }
 
-TEST_P(ScreenFitTest, InEnglish) { Tour("en"); }
+TEST_P(ScreenFitTest, InEnglish) { TourBothShapes("en"); }
 
 IN_BOTH_FORMS(ScreenFitTest);
 
