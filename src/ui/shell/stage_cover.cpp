@@ -145,8 +145,7 @@ void StageCover::SetStageTransitionMotion() {
   const auto dots = static_cast<std::size_t>(std::fmod(t / SecondsPerDot, MaxDots)) + 1;
   const std::string loading = Lan::Get(StageTransitionLoadingLocalizationKey);
   _stageTransitionLoadingText->SetText(loading + std::string(dots, '.'));
-  if (!_loadingTextFit) _loadingTextFit.emplace(*_stageTransitionLoadingText);
-  _loadingTextFit->Apply(*_stageTransitionLoadingText, loading + std::string(MaxDots, '.'));
+  _loadingTextFit.Apply(*_stageTransitionLoadingText, loading + std::string(MaxDots, '.'));
 
   Node& accent = _stageTransitionAccent->GetNode();
   Vec3 scale = accent.LocalScale();

@@ -47,7 +47,7 @@ class StageCover final : public ScreenFeature {
   Handle<FadeGroup> _stageTransitionGroup;
   Handle<TextLabel> _stageTransitionLoadingText;
   /// Shrinks the loading text, dots and all, where a language makes it wider than its box.
-  std::optional<TextFit> _loadingTextFit;
+  TextFit _loadingTextFit;
   Handle<CanvasRect> _stageTransitionAccent;
   RoutineId _stageTransitionRoutine;
   std::function<void(bool)> _stageTransitionCoverCompleted;
