@@ -195,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BuiltLobbyTest, ::testing::Combine(::testing::B
                                          std::get<1>(info.param));
                          });
 
-// The paws come up from the lower corners and the front rank stands on the road below the middle of the screen.
+// The paws come up from the lower corners and the front rank stands on the road below the middle of the screen. No
+// button is cut by the screen's edges, and the middle of the road stays clear.
 TEST_P(BuiltLobbyTest, TheFeatureButtonsStandAboveTheFightAtTheSides) {
   StartAsRegular([](PlayerProgress& progress) { progress.MaxStage = 12; });
   const Vec2 screen = Screen::Current().Size();
@@ -207,7 +208,8 @@ TEST_P(BuiltLobbyTest, TheFeatureButtonsStandAboveTheFightAtTheSides) {
     const Rect rect = button->GetRect().ScreenRect();
     SCOPED_TRACE(name);
     EXPECT_GE(rect.min.y, screen.y / 2);
-    EXPECT_TRUE(rect.max.x <= 0.21 * screen.x || rect.min.x >= 0.79 * screen.x);
+    EXPECT_TRUE(rect.min.x >= 0 && rect.max.x <= screen.x);
+    EXPECT_TRUE(rect.max.x <= 0.22 * screen.x || rect.min.x >= 0.78 * screen.x);
   }
   EXPECT_EQ(shown, std::get<0>(GetParam()) ? 16 : 5);
 }

@@ -100,7 +100,7 @@ void LobbyBuilder::CreateSideButton(const SideButton& side, int rowFromTop) cons
                                              _lobby.OpenAction(side.feature));
   const bool right = side.edge == Edge::Right;
   const Vec2 anchor(right ? 1 : 0, 1);
-  const Vec2 corner(right ? Overhang - ButtonWidth : -Overhang, -(Top + Pitch * rowFromTop) - ButtonHeight);
+  const Vec2 corner(right ? -Margin - ButtonWidth : Margin, -(Top + Pitch * rowFromTop) - ButtonHeight);
   _widgets.Pin(button, anchor, anchor, corner, corner + Vec2(ButtonWidth, ButtonHeight));
 
   Nudge(_widgets.AddIconNamed("FeatureIcon", button, side.iconPath, {0.2, 0.42}, {0.8, 0.94}), side.iconShift);

@@ -9,9 +9,9 @@ inline constexpr double Top = 232;
 inline constexpr double ButtonWidth = 128;
 inline constexpr double ButtonHeight = 104;
 inline constexpr double Pitch = 112;
-/// How far a side button reaches past its screen edge.
-inline constexpr double Overhang = 8;
+/// The gap between a side button and its screen edge, and between the columns.
+inline constexpr double Margin = 8;
 /// The inner columns start this far from the screen's edges.
-inline constexpr double InnerInset = ButtonWidth - Overhang + 10;
+inline constexpr double InnerInset = Margin + ButtonWidth + Margin;
 
 }  // namespace cindervale::ui::side_columns
