@@ -105,6 +105,10 @@ class ScreenFitTest : public BothFormsTest {
       SCOPED_TRACE(Format("540x{0}", height));
       options.launch.height = height;
       Start();
+      if (!Progress().HasCompletedEarlyTutorial) {
+        RunUntil([] { return Progress().Coins >= Game().GetUpgradeCost(UpgradeKind::Attack); });
+        ExpectEverythingFits("a new player's first fight");
+      }
       Tour();
     }
   }
@@ -117,6 +121,7 @@ class ScreenFitTest : public BothFormsTest {
       progress.ChallengeLevel = 4;
       progress.Gems = 4321;
       progress.Coins = 123456789;
+      progress.BoostUntilStage = 20;
     });
     ExpectEverythingFits("the fight");
 
