@@ -38,7 +38,8 @@ class Programs : public ::testing::Test {
 };
 
 TEST_F(Programs, TheDriverPrintsOnlyItsReportsAndQuitsInOrder) {
-  const Outcome run = Playtest("--data-dir data --size 320x180 -", "# a second\n\nwait 1\nstats\nuntil 1 %\nshot wide.png\n");
+  const Outcome run =
+      Playtest("--data-dir data --size 320x180 -", "# a second\n\nwait 1\nstats\nuntil 1 %\nshot wide.png\n");
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(ParseJson(run.output)["stats"]["frames"], 60);
   EXPECT_TRUE(folder.Has("data/user-data.json"));
