@@ -38,7 +38,8 @@ class Programs : public ::testing::Test {
 };
 
 TEST_F(Programs, TheDriverPrintsOnlyItsReportsAndQuitsInOrder) {
-  const Outcome run = Playtest("--data-dir data --size 320x180 -", "# a second\n\nwait 1\nstats\nshot wide.png\n");
+  const Outcome run =
+      Playtest("--data-dir data --size 320x180 -", "# a second\n\nwait 1\nstats\nuntil 1 %\nshot wide.png\n");
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_EQ(ParseJson(run.output)["stats"]["frames"], 60);
   EXPECT_TRUE(folder.Has("data/user-data.json"));
@@ -60,6 +61,7 @@ TEST_F(Programs, TheDriverFailsWithTheReason) {
       {"-", "press 0.5 0.5", "an argument is missing"},
       {"-", "back twice", "too many arguments"},
       {"-", "tap Popup_Weapons/Draw", "is hidden"},
+      {"-", "until 0.5 Nobody reads this", "nothing visible reads that in time"},
       {"- >/dev/full", "stats", "cannot be written"},
       {"--data-dir remote -", "wait 1", "[error]"},
       {"--config no-sprite -", "wait 1", "[missing]"},

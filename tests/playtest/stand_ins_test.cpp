@@ -2,6 +2,7 @@
 #include "content/player_progress.h"
 #include "content/save/progress_json.h"
 #include "content/soft_launch_content.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "session/cindervale_game.h"
@@ -53,6 +54,9 @@ TEST_F(StandInsTest, TheChallengeBonusPaysForAWholeAdAndNotForADismissedOne) {
   EXPECT_EQ(Progress().Gems, gems);
 
   Play("tap ChallengeResultRewardedBonus");
+  // Like a real ad, it hides all that it plays over, the popup that asked for it too.
+  const Node* backdrop = Scene::Root().FindDescendant("TestAdPanel")->Find("Backdrop");
+  EXPECT_EQ(backdrop->Get<Image>()->GetColor().a, 1);
   const auto battle = [] { return std::pair(Game().RoundTimeRemaining(), Game().PlayerDepth()); };
   const auto before = battle();
   Play("wait 2.8");

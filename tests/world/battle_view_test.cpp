@@ -5,6 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
 #include "support/battle_test.h"
+#include "world/battle_view/battle_widgets.h"
 
 namespace cindervale::test {
 namespace {
@@ -37,6 +38,23 @@ TEST_F(BattleViewTest, DamageNumbersAlternateSidesThroughThreeLanes) {
 
   RunFor(0.42);
   EXPECT_THAT(NodesNamed("DamagePop"), SizeIs(1));
+}
+
+// The side buttons stand over the fight's edges, and a number behind them or past the screen cannot be read.
+TEST_F(BattleViewTest, NumbersOfEnemiesAtTheEdgesStayInTheMiddleOfTheScreen) {
+  for (const double x : {-3.2, 3.2}) {
+    for (int i = 0; i < 4; ++i) view.ShowDamage({x, 0, 10}, 123456.0f, i == 3);
+  }
+  for (int frame = 0; frame < 40; ++frame) {
+    Step(1.0 / 60);
+    for (const Node* pop : NodesNamed("DamagePop")) {
+      const double seen = camera.WorldToViewport(pop->Position()).x;
+      const double halfWidth = LabelIn(*pop).PreferredSize(LabelIn(*pop).Text()).x * WorldCanvasScale / 2 *
+                               pop->LocalScale().x / (2 * camera.HalfExtents().x * 10);
+      EXPECT_GE(seen - halfWidth, 0.2 - 1e-6);
+      EXPECT_LE(seen + halfWidth, 0.8 + 1e-6);
+    }
+  }
 }
 
 TEST_F(BattleViewTest, ANumberFollowsItsEnemyAndStaysWhereThatWasLast) {

@@ -1,5 +1,6 @@
 #include "playtest/script_runner.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -86,7 +87,7 @@ void ScriptRunner::RunLine(std::string_view line) {
       {"drag", &ScriptRunner::Drag},   {"press", &ScriptRunner::Press},       {"back", &ScriptRunner::Back},
       {"type", &ScriptRunner::Type},   {"autoplay", &ScriptRunner::Autoplay}, {"monkey", &ScriptRunner::Monkey},
       {"shot", &ScriptRunner::Shot},   {"texts", &ScriptRunner::Texts},       {"progress", &ScriptRunner::Progress},
-      {"stats", &ScriptRunner::Stats},
+      {"stats", &ScriptRunner::Stats}, {"until", &ScriptRunner::Until},
   };
 
   Arguments arguments(line);
@@ -102,6 +103,18 @@ void ScriptRunner::Print(const Json& report) {
 }
 
 void ScriptRunner::Wait(Arguments& arguments) { _simulation.Wait(arguments.LastNumber()); }
+
+void ScriptRunner::Until(Arguments& arguments) {
+  const std::int64_t frames = Simulation::FramesIn(arguments.Number());
+  const std::string_view wanted = arguments.Rest();
+  const auto shown = [&] {
+    return std::ranges::any_of(VisibleTexts(), [&](const VisibleText& text) { return Contains(text.text, wanted); });
+  };
+  for (std::int64_t frame = 0; !shown(); ++frame) {
+    if (frame == frames) throw InvalidOperationError("nothing visible reads that in time");
+    _simulation.Step();
+  }
+}
 
 void ScriptRunner::Tap(Arguments& arguments) { _simulation.Tap(ReachableCentre(arguments.Rest())); }
 

@@ -27,6 +27,7 @@ class ScriptRunner {
   void Print(const Json& report);
 
   void Wait(Arguments& arguments);
+  void Until(Arguments& arguments);
   void Tap(Arguments& arguments);
   void Hold(Arguments& arguments);
   void Drag(Arguments& arguments);

@@ -3,23 +3,47 @@
 #include <algorithm>
 
 namespace cindervale::ui {
+namespace {
 
-void TextFit::Apply(TextLabel& label) {
+/// Each try of a wrapped text is this much smaller than the one before.
+constexpr double ShrinkStep = 0.94;
+/// Room for rounding in what a layout reports.
+constexpr double Tolerance = 0.01;
+
+}  // namespace
+
+void TextFit::Apply(TextLabel& label, std::string_view widest) {
+  if (_appliedSize < 0 || label.FontSize() != _appliedSize || label.Wraps() != _appliedWrapping) {
+    _fontSize = label.FontSize();
+    _wrapping = label.Wraps();
+    _fittedText.clear();
+  }
   const Vec2 room = label.GetRect().Size() - label.Margin().Total();
-  if (_fittedRoom == room && _fittedText == label.Text()) return;
+  if (_fittedRoom == room && _fittedText == widest && _appliedSize >= 0) return;
   _fittedRoom = room;
-  _fittedText = label.Text();
+  _fittedText = widest;
 
   label.SetFontSize(_fontSize);
   label.SetWrap(_wrapping);
-  if (room.x <= 0 || room.y <= 0) return;
+  const Vec2 wanted = label.PreferredSize(widest);
+  if (room.x > 0 && room.y > 0 && (wanted.x > room.x || wanted.y > room.y)) {
+    if (_lines == Lines::AsWrapped && _wrapping) {
+      for (double size = _fontSize; size > _minimumSize && !FitsAsWrapped(label, room); size *= ShrinkStep) {
+        label.SetFontSize(std::max(_minimumSize, size * ShrinkStep));
+      }
+    } else {
+      const double shrink = std::min({1.0, room.x / std::max(1.0, wanted.x), room.y / std::max(1.0, wanted.y)});
+      label.SetWrap(false);
+      label.SetFontSize(std::max(_minimumSize, _fontSize * shrink * _slack));
+    }
+  }
+  _appliedSize = label.FontSize();
+  _appliedWrapping = label.Wraps();
+}
 
-  const Vec2 wanted = label.PreferredSize(label.Text());
-  if (wanted.x <= room.x && wanted.y <= room.y) return;
-
-  const double shrink = std::min({1.0, room.x / std::max(1.0, wanted.x), room.y / std::max(1.0, wanted.y)});
-  label.SetWrap(false);
-  label.SetFontSize(_fontSize * shrink * _slack);
+bool TextFit::FitsAsWrapped(TextLabel& label, const Vec2& room) const {
+  const TextLayout& layout = label.Layout();
+  return !layout.truncated && layout.size.x <= room.x + Tolerance && layout.size.y <= room.y + Tolerance;
 }
 
 }  // namespace cindervale::ui

@@ -37,7 +37,14 @@ void UiLan::Refresh() {
 void UiLan::FitToAuthoredRect() {
   const TextLabel* label = Label();
   if (!label || _fit || label->IsAutoSized()) return;
-  _fit.emplace(*label, FitSlack);
+  _fit.emplace(FitSlack);
+}
+
+void UiLan::FitToRect(double minimumFontSize) {
+  TextLabel* label = Label();
+  if (!label || label->IsAutoSized()) return;
+  _fit.emplace(FitSlack, TextFit::Lines::AsWrapped, minimumFontSize);
+  ApplyFit(*label);
 }
 
 void UiLan::Describe(Fields& fields) { fields("key", _key); }
@@ -75,8 +82,11 @@ bool UiLan::WasOverwritten(const TextLabel& label) const {
 }
 
 void UiLan::WatchForWrites() {
-  const TextLabel* label = Label();
-  if (label && _key.empty() && WasOverwritten(*label)) Refresh();
+  TextLabel* label = Label();
+  if (!label) return;
+  if (_key.empty() && WasOverwritten(*label)) return Refresh();
+  // The box may have moved or grown since the text was last fitted.
+  ApplyFit(*label);
 }
 
 void UiLan::Render(TextLabel& label) {
@@ -86,7 +96,11 @@ void UiLan::Render(TextLabel& label) {
     _lastRendered = Rendered{lookup, language, lookup.empty() ? std::string() : Lan::Get(lookup)};
   }
   label.SetText(_lastRendered->text);
-  if (_fit && !lookup.empty()) _fit->Apply(label);
+  ApplyFit(label);
+}
+
+void UiLan::ApplyFit(TextLabel& label) {
+  if (_fit && !(_key.empty() ? _source : _key).empty()) _fit->Apply(label);
 }
 
 }  // namespace cindervale::ui

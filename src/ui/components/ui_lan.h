@@ -24,6 +24,11 @@ class UiLan final : public Component {
   void Refresh();
   /// From now on a translation that is too large for the box is shrunk onto one line. Not for auto-sized labels.
   void FitToAuthoredRect();
+  /// From now on whatever this shows, and whatever is written into the label, is kept inside the box: a label that
+  /// wraps shrinks only as far as its lines need, one that does not shrinks on its line, neither below
+  /// `minimumFontSize`. It follows the box as that changes. Not for auto-sized labels; a second call replaces the
+  /// first.
+  void FitToRect(double minimumFontSize = 0);
 
   void Describe(Fields& fields) override;
 
@@ -44,6 +49,7 @@ class UiLan final : public Component {
   bool WasOverwritten(const TextLabel& label) const;
   void WatchForWrites();
   void Render(TextLabel& label);
+  void ApplyFit(TextLabel& label);
 
   std::string _key;
   std::string _source;

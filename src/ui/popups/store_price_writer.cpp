@@ -22,7 +22,7 @@ bool StorePriceWriter::HasPriceCharacters(const Font& font, std::string_view val
 }
 
 void StorePriceWriter::SetPurchasePriceText(TextLabel& label, std::string_view value) {
-  TextFit& typography = _priceTypography.try_emplace(label.Id(), label).first->second;
+  TextFit& typography = _priceTypography[label.Id()];
   if (label.GetFont() && !HasPriceCharacters(*label.GetFont(), value)) UsePriceFont(label, value);
   SetText(label, value);
   typography.Apply(label);

@@ -1,6 +1,7 @@
 #include "ui/shell/stage_cover.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "content/lan.h"
@@ -29,6 +30,8 @@ constexpr double SecondsPerDot = 0.24;
 constexpr int MaxDots = 3;
 constexpr double AccentPulseRate = 4.8;
 constexpr double NarrowestAccent = 0.38;
+// As wide as the authored cover's, so that the English text fits at its full size.
+constexpr double LoadingTextHalfWidth = 450;
 
 }  // namespace
 
@@ -117,7 +120,7 @@ void StageCover::BuildRuntimeStageTransitionFallback(Node& canvas) {
   const Vec2 center(0.5, 0.5);
   TextLabel& text =
       widgets.CreateText("LoadingText", cover, Lan::Get(StageTransitionLoadingLocalizationKey), 54, Cream);
-  widgets.Pin(text, center, center, {-300, -20}, {300, 70});
+  widgets.Pin(text, center, center, {-LoadingTextHalfWidth, -20}, {LoadingTextHalfWidth, 70});
   text.SetCharacterSpacing(8);
   text.SetWrap(false);
   text.GetNode().GetOrAdd<UiLan>().SetKey(StageTransitionLoadingLocalizationKey);
@@ -137,10 +140,12 @@ void StageCover::PrepareStageTransitionVisual() {
   SetStageTransitionMotion();
 }
 
-void StageCover::SetStageTransitionMotion() const {
+void StageCover::SetStageTransitionMotion() {
   const double t = _stageTransitionMotionTime;
   const auto dots = static_cast<std::size_t>(std::fmod(t / SecondsPerDot, MaxDots)) + 1;
-  _stageTransitionLoadingText->SetText(Lan::Get(StageTransitionLoadingLocalizationKey).append(dots, '.'));
+  const std::string loading = Lan::Get(StageTransitionLoadingLocalizationKey);
+  _stageTransitionLoadingText->SetText(loading + std::string(dots, '.'));
+  _loadingTextFit.Apply(*_stageTransitionLoadingText, loading + std::string(MaxDots, '.'));
 
   Node& accent = _stageTransitionAccent->GetNode();
   Vec3 scale = accent.LocalScale();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/fade_group.h"
+#include "ui/components/text_fit.h"
 #include "ui/shell/authored_binder.h"
 #include "ui/shell/screen_feature.h"
 
@@ -30,7 +32,7 @@ class StageCover final : public ScreenFeature {
   void BuildRuntimeStageTransitionFallback(Node& canvas);
 
   void PrepareStageTransitionVisual();
-  void SetStageTransitionMotion() const;
+  void SetStageTransitionMotion();
   void AdvanceStageTransitionMotion();
   void FinishStageTransitionVisual() const;
 
@@ -44,6 +46,8 @@ class StageCover final : public ScreenFeature {
   Handle<HitTester> _stageTransitionRaycaster;
   Handle<FadeGroup> _stageTransitionGroup;
   Handle<TextLabel> _stageTransitionLoadingText;
+  /// Shrinks the loading text, dots and all, where a language makes it wider than its box.
+  TextFit _loadingTextFit;
   Handle<CanvasRect> _stageTransitionAccent;
   RoutineId _stageTransitionRoutine;
   std::function<void(bool)> _stageTransitionCoverCompleted;

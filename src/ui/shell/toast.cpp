@@ -34,6 +34,7 @@ void Toast::BuildToast(CanvasRect& hud) {
   Image& panel = widgets.CreateSkinImage("Toast", hud, "PanelPale");
   widgets.Pin(panel, {0.12, 0.5}, {0.88, 0.5}, {0, 105}, {0, 205});
   _toastText = widgets.Stretch(widgets.CreateText("ToastText", panel, "", 29, Ink), 30, 12, -30, -12);
+  widgets.FitToBox(_toastText);
   _toastGroup = panel.GetNode().GetOrAdd<FadeGroup>();
   Prepare();
 }

@@ -111,9 +111,14 @@ TextLabel& WidgetFactory::CreateText(std::string_view name, NodeRef parent, std:
 
 void WidgetFactory::ConstrainSingleLine(const Handle<TextLabel>& text, double minimumFontSize) const {
   if (!text || ShouldPreserveAuthoredValue(text)) return;
-  text->SetAutoSize(std::min(text->FontSize(), minimumFontSize), text->FontSize());
   text->SetWrap(false);
   text->SetOverflow(TextOverflow::Ellipsis);
+  FitToBox(text, std::min(text->FontSize(), minimumFontSize));
+}
+
+void WidgetFactory::FitToBox(const Handle<TextLabel>& text, double minimumFontSize) const {
+  if (!text || ShouldPreserveAuthoredValue(text)) return;
+  if (UiLan* localized = text->GetNode().Get<UiLan>()) localized->FitToRect(minimumFontSize);
 }
 
 void WidgetFactory::AddTextOutline(const Handle<TextLabel>& text, Color color, double size) const {
@@ -139,7 +144,9 @@ Button& WidgetFactory::CreateSkinButton(std::string_view name, NodeRef parent, s
                                         std::string_view skin, ClickAction action, const ButtonOptions& options) {
   Button& button =
       MakeButton(CreateSkinImage(name, parent, skin), std::move(action), &SkinButtonTints, options.autoRepeat);
-  if (options.createLabel) Stretch(CreateText("Label", button, label, fontSize, options.foreground), 8, 5, -8, -5);
+  if (options.createLabel) {
+    FitToBox(Stretch(CreateText("Label", button, label, fontSize, options.foreground), 8, 5, -8, -5));
+  }
   return button;
 }
 

@@ -109,7 +109,11 @@ class WidgetFactory {
   /// `Right` and `BottomRight` are kept; all others centre.
   TextLabel& CreateText(std::string_view name, NodeRef parent, std::string_view value, double fontSize, Color color,
                         TextAlign anchor = TextAlign::Center);
+  /// One line, shrunk as far as `minimumFontSize` where it would not fit, and cut with an ellipsis only below that.
   void ConstrainSingleLine(const Handle<TextLabel>& text, double minimumFontSize) const;
+  /// Keeps whatever the text shows inside its box from now on, shrinking it where a language or a value makes it
+  /// longer (`TextFit`). Every button's label, card title and toast is fitted so.
+  void FitToBox(const Handle<TextLabel>& text, double minimumFontSize = 0) const;
   /// `size` runs from 1 (fine) to 5 (heavy).
   void AddTextOutline(const Handle<TextLabel>& text, Color color, double size) const;
   void AddTextLikeOutline(Graphic& graphic, Color color, double size) const;

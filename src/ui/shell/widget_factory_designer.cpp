@@ -80,7 +80,7 @@ Button& WidgetFactory::CreateDesignerButton(std::string_view name, NodeRef paren
   Image& face = Dress(CreateImage(name, parent), sprite, ImageMode::Simple);
   Button& button = MakeButton(face, std::move(action), &DesignerButtonTints, options.autoRepeat);
   if (options.createLabel) {
-    Stretch(CreateDesignerText("Label", button, label, fontSize, options.foreground), 12, 7, -12, -7);
+    FitToBox(Stretch(CreateDesignerText("Label", button, label, fontSize, options.foreground), 12, 7, -12, -7));
   }
   return button;
 }

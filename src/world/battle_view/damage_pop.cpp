@@ -1,6 +1,9 @@
 #include "world/battle_view/damage_pop.h"
 
+#include <algorithm>
+
 #include "engine/canvas/fade_group.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "world/atmosphere/world_curve.h"
 #include "world/battle_view/battle_widgets.h"
@@ -14,6 +17,9 @@ constexpr Vec2 PopSize{280, 100};
 constexpr int LaneCount = 3;
 constexpr double Rise = 0.18;
 constexpr double FadeStart = 0.58;
+/// The share of the screen's width at each side that a number keeps out of: the side buttons and their badges stand
+/// there, over the fight, and a number behind them or past the edge cannot be read.
+constexpr double SideClearance = 0.2;
 
 struct PopStyle {
   double fontSize;
@@ -30,6 +36,20 @@ double ScaleAt(double t) {
   if (t < 0.14) return SmoothStep(0.58, 1.16, InverseLerp(0, 0.14, t));
   if (t < 0.34) return SmoothStep(1.16, 1, InverseLerp(0.14, 0.34, t));
   return Lerp(1, 0.86, InverseLerp(0.34, 1, t));
+}
+
+/// Slides `position` along the view's right until a number `halfWidth` world units either side of it lies between the
+/// side clearances, or is centred there when it is wider than the room between them.
+Vec3 KeepInsideSides(const Vec3& position, double halfWidth, const ViewPlane& view) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return position;
+  const Vec3 seen = camera->WorldToViewport(position);
+  if (seen.z <= 0) return position;
+
+  const double viewWidth = 2 * camera->HalfExtents().x * seen.z;
+  const double half = std::min(halfWidth / viewWidth, 0.5 - SideClearance);
+  const double x = std::clamp(seen.x, SideClearance + half, 1 - SideClearance - half);
+  return position + view.Offset((x - seen.x) * viewWidth, 0);
 }
 
 }  // namespace
@@ -54,6 +74,7 @@ void DamagePop::Begin(EnemyActor* target, const Vec3& anchor, std::string_view t
   _label->SetText(text);
   _label->SetFontSize(style.fontSize);
   _label->SetColor(style.color);
+  _halfWidth = _label->PreferredSize(text).x * WorldCanvasScale / 2;
 
   const double side = sequence % 2 == 1 ? 1 : -1;
   const double lane = sequence / 2 % LaneCount;
@@ -74,7 +95,9 @@ bool DamagePop::Animate(double elapsed) {
   const ViewPlane view = ViewPlane::Current();
   const Vec3 offset = view.Offset(_start.x + swish * _horizontalTravel, _start.y + Rise * t + _arcHeight * Parabola(t));
   const double roll = Lerp(-8, 5, swish) * (_horizontalTravel >= 0 ? 1 : -1);
-  view.Place(GetNode(), WorldCurve::Apply(_anchor) + offset, roll, Vec3(ScaleAt(t)));
+  const double scale = ScaleAt(t);
+  const Vec3 position = KeepInsideSides(WorldCurve::Apply(_anchor) + offset, _halfWidth * scale, view);
+  view.Place(GetNode(), position, roll, Vec3(scale));
   _group->SetAlpha(1 - InverseLerp(FadeStart, 1, t));
   return true;
 }

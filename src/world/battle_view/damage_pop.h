@@ -38,6 +38,8 @@ class DamagePop final : public Component {
   double _horizontalTravel = 0;
   double _arcHeight = 0;
   double _duration = 0;
+  /// Half the text's width at full size.
+  double _halfWidth = 0;
 };
 
 }  // namespace cindervale::world

@@ -11,7 +11,9 @@ using namespace ui;
 class UiLanTest : public ComponentsTest {
  protected:
   UiLanTest() {
-    WriteAsset("Localization/language.csv", "Key,Korean,English\nMenu.Go,도전,Challenge\nMenu.Long,긴,WWWWWWWWWWWW\n");
+    WriteAsset("Localization/language.csv",
+               "Key,Korean,English\nMenu.Go,도전,Challenge\nMenu.Long,긴,WWWWWWWWWWWW\n"
+               "Menu.Words,말,Go on to the next big stage\n");
     Lan::SetLanguage(GameLanguage::English, false);
   }
 
@@ -71,6 +73,23 @@ TEST_F(UiLanTest, FittingShrinksOnlyTheTranslationThatIsTooWide) {
   Lan::ToggleLanguage();
   EXPECT_EQ(label.FontSize(), 40);
   EXPECT_TRUE(label.Wraps());
+}
+
+TEST_F(UiLanTest, FittingToTheBoxKeepsTheLinesAndFollowsTheBox) {
+  TextLabel& label = Label("Text", "Menu.Words");
+  UiLan& localized = *label.GetNode().Get<UiLan>();
+  localized.FitToRect();
+  const TextLayout& squeezed = label.Layout();
+  EXPECT_TRUE(label.Wraps());
+  EXPECT_LT(label.FontSize(), 40);
+  EXPECT_GE(squeezed.lineCount, 2);
+  EXPECT_FALSE(squeezed.truncated);
+  EXPECT_LE(squeezed.size.y, 60);
+
+  label.GetRect().SetSizeDelta({2000, 60});
+  Step();
+  EXPECT_EQ(label.FontSize(), 40);
+  EXPECT_EQ(label.Layout().lineCount, 1);
 }
 
 }  // namespace

@@ -179,6 +179,48 @@ TEST_P(HudTest, ARefreshLaysOutNoTextThatHasNotChanged) {
   }
 }
 
+/// The built HUD as shipped and with the post-launch buttons, at 9:16 and at 9:20.
+class BuiltLobbyTest : public ScreenTest, public ::testing::WithParamInterface<std::tuple<bool, int>> {
+ protected:
+  BuiltLobbyTest() {
+    options.launch.switches.builtUi = true;
+    options.launch.switches.postLaunch = std::get<0>(GetParam());
+    options.launch.height = std::get<1>(GetParam());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BuiltLobbyTest, ::testing::Combine(::testing::Bool(), ::testing::Values(960, 1200)),
+                         [](const auto& info) {
+                           return Format("{0}_540x{1}", std::get<0>(info.param) ? "PostLaunch" : "Shipped",
+                                         std::get<1>(info.param));
+                         });
+
+// The paws come up from the lower corners and the front rank stands on the road below the middle of the screen. No
+// button is cut by the screen's edges, and the middle of the road stays clear.
+TEST_P(BuiltLobbyTest, TheFeatureButtonsStandAboveTheFightAtTheSides) {
+  StartAsRegular([](PlayerProgress& progress) { progress.MaxStage = 12; });
+  const Vec2 screen = Screen::Current().Size();
+  int shown = 0;
+  for (const Button* button : Ui().HudRoot()->GetNode().GetAllInChildren<Button>()) {
+    const std::string& name = button->GetNode().Name();
+    if (!name.starts_with("Side_") && !name.starts_with("Hud")) continue;
+    ++shown;
+    const Rect rect = button->GetRect().ScreenRect();
+    SCOPED_TRACE(name);
+    EXPECT_GE(rect.min.y, screen.y / 2);
+    EXPECT_TRUE(rect.min.x >= 0 && rect.max.x <= screen.x);
+    EXPECT_TRUE(rect.max.x <= 0.22 * screen.x || rect.min.x >= 0.78 * screen.x);
+  }
+  EXPECT_EQ(shown, std::get<0>(GetParam()) ? 16 : 5);
+}
+
+TEST_P(BuiltLobbyTest, TheRoundRailShowsTheStageMap) {
+  StartAsRegular([](PlayerProgress& progress) { progress.Round = 3; });
+  std::string names;
+  for (const Node* node : Named("RoundRail").Children()) names += node->Get<Image>()->GetSprite()->Name() + " ";
+  EXPECT_EQ(ReplaceAll(names, "StageNode_", ""), "Off Off On Normal Boss ");
+}
+
 using AuthoredHudTest = ScreenTest;
 
 TEST_F(AuthoredHudTest, TheShippedCanvasBindsEveryField) {

@@ -2,6 +2,7 @@
 
 #include "content/soft_launch_content.h"
 #include "session/cindervale_game.h"
+#include "ui/shell/hud/side_columns.h"
 
 namespace cindervale::ui {
 namespace {
@@ -18,8 +19,9 @@ void BuffBadges::Bind(const AuthoredBinder& hud) {
 }
 
 void BuffBadges::BuildSoftLaunchBuffHud(CanvasRect& hud) const {
-  BuildHudBuffBadge(hud, "HudAttackBuff", Widgets().DesignerSprite(&Skin::BuffAttack, IconPath("AttackStat")), 1100);
-  BuildHudBuffBadge(hud, "HudIncomeBuff", Widgets().DesignerSprite(&Skin::BuffIncome, IconPath("Income")), 1174);
+  using namespace side_columns;
+  BuildHudBuffBadge(hud, "HudAttackBuff", Widgets().DesignerSprite(&Skin::BuffAttack, IconPath("AttackStat")), Top);
+  BuildHudBuffBadge(hud, "HudIncomeBuff", Widgets().DesignerSprite(&Skin::BuffIncome, IconPath("Income")), Top + 80);
 }
 
 void BuffBadges::Update() const {
@@ -49,7 +51,8 @@ BuffBadges::Badge BuffBadges::BindAuthoredBuffBadge(const AuthoredBinder& node) 
 void BuffBadges::BuildHudBuffBadge(CanvasRect& hud, std::string_view name, const WidgetFactory::Picture& icon,
                                    double top) const {
   WidgetFactory& widgets = Widgets();
-  Image& panel = widgets.PlaceFromTop(widgets.CreateDesignerPanel(name, hud, 0.5), {20, top, 78, 70});
+  Image& panel =
+      widgets.PlaceFromTop(widgets.CreateDesignerPanel(name, hud, 0.5), {side_columns::InnerInset, top, 78, 70});
   Button& button =
       widgets.MakeButton(panel, _lobby.OpenAction(LobbyFeatureId::Buffs), &WidgetFactory::DesignerButtonTints);
   widgets.Pin(widgets.CreateDesignerIcon("Icon", panel, icon), {0.16, 0.4}, {0.84, 0.98});

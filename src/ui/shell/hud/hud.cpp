@@ -23,6 +23,7 @@ void Hud::BuildHud(CanvasRect& root) {
   status.BuildBars(root);
   lobbyBuilder.BuildOptionButton();
   status.BuildReadouts(root);
+  if (Image* rail = FindAuthoredPath<Image>(root, "RoundRail")) stageMap.BuildStageMap(Widgets(), *rail);
   crosshair.BuildCrosshair(root);
   lobbyBuilder.BuildSideButtons();
   if (SoftLaunchFeatureScope::IsLobbyFeatureEnabled(LobbyFeatureId::Buffs)) buffs.BuildSoftLaunchBuffHud(root);

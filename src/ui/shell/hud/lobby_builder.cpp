@@ -1,17 +1,19 @@
 #include "ui/shell/hud/lobby_builder.h"
 
+#include <algorithm>
+
 #include "content/feature_scope.h"
-#include "ui/components/runtime_hud_edge_layout.h"
+#include "ui/shell/hud/side_columns.h"
 
 namespace cindervale::ui {
 namespace {
 
 enum class Edge : int { Left, Right };
 
-constexpr double LowestSideButton = 296;
-constexpr double SideButtonPitch = 129;
-constexpr double SideButtonHeight = 116;
-constexpr double SideButtonOverhang = 8;
+constexpr double HudWidth = 1080;
+constexpr double MissionWidth = 86;
+constexpr double SwitchWidth = 82;
+constexpr double InnerRightX = HudWidth - side_columns::InnerInset - MissionWidth;
 
 void Nudge(Image& icon, double x) {
   icon.GetRect().SetAnchoredPosition(icon.GetRect().AnchoredPosition() + Vec2(x, 0));
@@ -26,7 +28,6 @@ struct LobbyBuilder::SideButton {
   Edge edge;
   int slotFromBottom;
   std::string_view skin;
-  double width = 124;
   double iconShift = 0;
 };
 
@@ -42,42 +43,49 @@ void LobbyBuilder::BuildSideButtons() const {
 
   const int rebirthSlot = SoftLaunchFeatureScope::PostLaunchFeaturesEnabled() ? 4 : 1;
   const SideButton sides[] = {
-      {Weapons, "무기", IconPath("Weapons"), Edge::Left, 0, "ButtonCoral", 160},
-      {Skins, "스킨", FeatureIconPath("Skins"), Edge::Left, 1, "ButtonYellow", 124, -12},
+      {Weapons, "무기", IconPath("Weapons"), Edge::Left, 0, "ButtonCoral"},
+      {Skins, "스킨", FeatureIconPath("Skins"), Edge::Left, 1, "ButtonYellow", -12},
       {Aquarium, "생선", FeatureIconPath("Aquarium"), Edge::Left, 2, "ButtonCream"},
       {Pet, "펫", IconPath("Cat"), Edge::Left, 3, "ButtonCream"},
       {Rebirth, "환생", IconPath("Rebirth"), Edge::Left, rebirthSlot, "ButtonCream"},
-      {Challenge, "도전", IconPath("AttackStat"), Edge::Right, 0, "ButtonCoral", 160},
-      {Mine, "광산", FeatureIconPath("Mine"), Edge::Right, 1, "ButtonYellow", 131},
-      {Boss, "보스", IconPath("Cat"), Edge::Right, 2, "ButtonCoral", 131},
+      {Challenge, "도전", IconPath("AttackStat"), Edge::Right, 0, "ButtonCoral"},
+      {Mine, "광산", FeatureIconPath("Mine"), Edge::Right, 1, "ButtonYellow"},
+      {Boss, "보스", IconPath("Cat"), Edge::Right, 2, "ButtonCoral"},
       {Hunting, "사냥", IconPath("Weapons"), Edge::Right, 3, "ButtonCream"},
       {Exploration, "탐험", OrnamentPath("AngelCat"), Edge::Right, 4, "ButtonYellow"},
       {Shop, "상점", FeatureIconPath("Shop"), Edge::Right, 5, "ButtonGreen"},
   };
+  // Each column hangs from the top with its highest slot first, so the lowest slot sits nearest the fight.
+  int topSlot[2] = {0, 0};
   for (const SideButton& side : sides) {
-    if (SoftLaunchFeatureScope::IsLobbyFeatureEnabled(side.feature)) CreateSideButton(side);
+    if (!SoftLaunchFeatureScope::IsLobbyFeatureEnabled(side.feature)) continue;
+    int& top = topSlot[static_cast<int>(side.edge)];
+    top = std::max(top, side.slotFromBottom);
+  }
+  for (const SideButton& side : sides) {
+    if (SoftLaunchFeatureScope::IsLobbyFeatureEnabled(side.feature)) {
+      CreateSideButton(side, topSlot[static_cast<int>(side.edge)] - side.slotFromBottom);
+    }
   }
 }
 
 void LobbyBuilder::BuildReferenceExpansionHud() const {
   using enum LobbyFeatureId;
-  Button& autoGem = CreateExpansionButton("HudAutoGem", "ButtonCream", AutoGem, {982, 990, 82, 82});
+  using namespace side_columns;
+  Button& autoGem = CreateExpansionButton("HudAutoGem", "ButtonCream", AutoGem, {InnerRightX + 2, Top + 196, 82, 82});
   _widgets.AddIcon(autoGem, FeatureIconPath("AutoGem"), {0.08, 0.12}, {0.92, 0.96});
   _lobby.RegisterLobbyButton(autoGem, AutoGem);
 
-  Button& autoUpgrade = CreateExpansionButton("HudAutoUpgrade", "ButtonCream", Automation, {982, 1072, 82, 84});
+  Button& autoUpgrade =
+      CreateExpansionButton("HudAutoUpgrade", "ButtonCream", Automation, {InnerRightX + 2, Top + 102, SwitchWidth, 84});
   _widgets.AddIcon(autoUpgrade, FeatureIconPath("Automation"), {0.12, 0.28}, {0.88, 0.98});
   AddCaption(autoUpgrade, "Auto", 19);
   _lobby.RegisterLobbyButton(autoUpgrade, Automation);
 
-  Button& mission = CreateExpansionButton("HudMission", "ButtonPink", Season, {978, 300, 86, 92});
+  Button& mission = CreateExpansionButton("HudMission", "ButtonPink", Season, {InnerRightX, Top, MissionWidth, 92});
   Nudge(_widgets.AddIcon(mission, FeatureIconPath("Season"), {0.14, 0.28}, {0.86, 0.98}), -10);
   AddCaption(mission, "미션", 20);
   _lobby.RegisterLobbyButton(mission, Season);
-
-  _hud.GetNode().GetOrAdd<RuntimeHudEdgeLayout>().Initialize(FindAuthoredPath<CanvasRect>(_hud, "HudAttackBuff"),
-                                                             FindAuthoredPath<CanvasRect>(_hud, "HudIncomeBuff"),
-                                                             &autoGem.GetRect(), &autoUpgrade.GetRect());
 }
 
 void LobbyBuilder::CreateTopUtilityButton(std::string_view name, double x, LobbyFeatureId feature) const {
@@ -86,14 +94,14 @@ void LobbyBuilder::CreateTopUtilityButton(std::string_view name, double x, Lobby
   _lobby.RegisterLobbyButton(_widgets.PlaceFromTop(button, {x, 62, 70, 70}), feature);
 }
 
-void LobbyBuilder::CreateSideButton(const SideButton& side) const {
+void LobbyBuilder::CreateSideButton(const SideButton& side, int rowFromTop) const {
+  using namespace side_columns;
   Button& button = _widgets.CreateSkinButton(std::string("Side_").append(side.label), _hud, side.label, 23, side.skin,
                                              _lobby.OpenAction(side.feature));
   const bool right = side.edge == Edge::Right;
-  const Vec2 anchor(right ? 1 : 0, 0);
-  const Vec2 corner(right ? SideButtonOverhang - side.width : -SideButtonOverhang,
-                    LowestSideButton + SideButtonPitch * side.slotFromBottom);
-  _widgets.Pin(button, anchor, anchor, corner, corner + Vec2(side.width, SideButtonHeight));
+  const Vec2 anchor(right ? 1 : 0, 1);
+  const Vec2 corner(right ? -Margin - ButtonWidth : Margin, -(Top + Pitch * rowFromTop) - ButtonHeight);
+  _widgets.Pin(button, anchor, anchor, corner, corner + Vec2(ButtonWidth, ButtonHeight));
 
   Nudge(_widgets.AddIconNamed("FeatureIcon", button, side.iconPath, {0.2, 0.42}, {0.8, 0.94}), side.iconShift);
 

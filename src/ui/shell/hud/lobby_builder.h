@@ -13,14 +13,15 @@ class LobbyBuilder {
 
   void BuildOptionButton() const;
   void BuildSideButtons() const;
-  /// The post-launch buttons. The buff badges must be there, because they move with them.
+  /// The post-launch buttons.
   void BuildReferenceExpansionHud() const;
 
  private:
   struct SideButton;
 
   void CreateTopUtilityButton(std::string_view name, double x, LobbyFeatureId feature) const;
-  void CreateSideButton(const SideButton& side) const;
+  /// `rowFromTop` counts from the top of the button's column.
+  void CreateSideButton(const SideButton& side, int rowFromTop) const;
   Button& CreateExpansionButton(std::string_view name, std::string_view skin, LobbyFeatureId feature,
                                 const Box& box) const;
   void AddCaption(Button& button, std::string_view caption, double fontSize) const;

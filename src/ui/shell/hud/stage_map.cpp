@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "content/enums.h"
+#include "engine/core/format.h"
+#include "ui/shell/widget_factory.h"
 #include "world/art/world_art.h"
 
 namespace cindervale::ui {
@@ -11,11 +13,27 @@ namespace {
 constexpr auto NodeNames =
     NameList("StageNode_01_Off", "StageNode_02_On", "StageNode_03_Normal", "StageNode_04_Normal", "StageNode_05_Boss");
 constexpr int NodeCount = NodeNames.size();
+constexpr auto NodeLooks = NameList("Off", "On", "Normal", "Normal", "Boss");
+constexpr double NodePitch = 80;
+constexpr double NodeSize = 88;
+constexpr double NodeRaise = 3;
 
 }  // namespace
 
-void StageMap::BindStageMap(const AuthoredBinder& hud) {
-  const AuthoredBinder map = hud.At("StageMap");
+void StageMap::BindStageMap(const AuthoredBinder& hud) { Collect(hud.At("StageMap")); }
+
+void StageMap::BuildStageMap(WidgetFactory& widgets, Image& rail) {
+  const Vec2 centre(0.5, 0.5);
+  for (int i = 0; i < NodeCount; ++i) {
+    const Vec2 at((i - NodeCount / 2) * NodePitch, NodeRaise);
+    const Vec2 half(NodeSize / 2, NodeSize / 2);
+    Image& node = widgets.AddIconNamed(NodeNames[i], rail, Format("Sprites/UI/Kit/StageNode_{0}", NodeLooks[i]));
+    widgets.Pin(node, centre, centre, at - half, at + half);
+  }
+  Collect(AuthoredBinder(rail, nullptr));
+}
+
+void StageMap::Collect(const AuthoredBinder& map) {
   for (const std::string_view name : NodeNames) {
     Image* node = map.Find<Image>(name);
     if (!node) return _stageMapNodes.clear();

@@ -1,0 +1,170 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "content/lan.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvases.h"
+#include "engine/canvas/pointer_events.h"
+#include "engine/scene/scene.h"
+#include "support/both_forms_test.h"
+
+namespace cindervale::test {
+namespace {
+
+using namespace ui;
+
+/// A text may reach this far past its box, in canvas units, before it counts as spilling out of it.
+constexpr double TextSlack = 0.5;
+/// Two controls may share this much of an edge, in screen pixels, as neighbours drawn flush do.
+constexpr double TouchSlack = 1;
+
+/// KNOWN FAULTS, left to the work on the popups' own layout: pairs of controls that still overlap. Remove a pair once
+/// it is mended.
+constexpr std::pair<std::string_view, std::string_view> KnownOverlaps[] = {
+    {"RankingContent/Top30", "RankingContent/Around"},
+};
+
+bool IsKnownOverlap(const Node& a, const Node& b) {
+  return std::ranges::any_of(KnownOverlaps, [&](const auto& pair) {
+    return a.Path().ends_with(pair.first) && b.Path().ends_with(pair.second);
+  });
+}
+
+/// Every popup, HUD state and the cover, in both forms and both languages: no text wider than its box or cut short,
+/// and no two controls that a finger could reach on top of each other.
+class ScreenFitTest : public BothFormsTest {
+ protected:
+  ScreenFitTest() {
+    options.launch.switches.postLaunch = !IsAuthored();
+    options.launch.switches.store = true;
+  }
+
+  static void ExpectEverythingFits(std::string_view where) {
+    SCOPED_TRACE(where);
+    ExpectTextsFit();
+    ExpectControlsApart();
+  }
+
+  static void ExpectTextsFit() {
+    for (const TextLabel* label : Scene::Root().GetAllInChildren<TextLabel>()) {
+      if (!IsOnScreenCanvas(*label) || !Canvases::IsVisible(*label)) continue;
+      const TextLayout& layout = label->Layout();
+      const double room = label->GetRect().Size().x - label->Margin().Total().x;
+      SCOPED_TRACE(label->GetNode().Path() + ": " + layout.PlainText());
+      EXPECT_FALSE(layout.truncated);
+      EXPECT_LE(layout.size.x, room + TextSlack);
+    }
+  }
+
+  static void ExpectControlsApart() {
+    struct Reachable {
+      const Node* node;
+      Rect rect;
+    };
+    std::vector<Reachable> controls;
+    for (const CanvasRect* rect : Scene::Root().GetAllInChildren<CanvasRect>()) {
+      const Node& node = rect->GetNode();
+      if (!node.IsActiveInHierarchy() || (!node.Get<ClickHandler>() && !node.Get<DragHandler>())) continue;
+      const Graphic* hit = Canvases::HitAt(rect->ScreenRect().Center());
+      if (hit && hit->GetNode().IsWithin(node)) controls.push_back({&node, rect->ScreenRect()});
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      for (std::size_t j = i + 1; j < controls.size(); ++j) {
+        const Reachable& a = controls[i];
+        const Reachable& b = controls[j];
+        if (a.node->IsWithin(*b.node) || b.node->IsWithin(*a.node) || IsKnownOverlap(*a.node, *b.node)) continue;
+        const Rect shared = a.rect.Intersection(b.rect);
+        EXPECT_FALSE(shared.Size().x > TouchSlack && shared.Size().y > TouchSlack)
+            << a.node->Path() << " overlaps " << b.node->Path();
+      }
+    }
+  }
+
+  /// The world's canvases float numbers and bars over the fight, unboxed.
+  static bool IsOnScreenCanvas(const TextLabel& label) {
+    const Canvas* canvas = label.GetNode().GetInParents<Canvas>();
+    return canvas && !canvas->Root().GetNode().Name().starts_with("World");
+  }
+
+  void Open(PopupId id) {
+    const std::string root = "Popup_" + NameOf(id);
+    if (!Ui().CanvasNode()->FindDescendant(root)) return;
+    Ui().ShowPopup(id);
+    Play("wait 0.4");
+    if (Ui().ActivePopup() == id) ExpectEverythingFits(root);
+    Play("back\nwait 0.3");
+  }
+
+  /// At 9:16 and at 9:20.
+  void TourBothShapes(const char* language) {
+    options.launch.language = language;
+    for (const int height : {960, 1200}) {
+      SCOPED_TRACE(Format("540x{0}", height));
+      options.launch.height = height;
+      Start();
+      if (!Progress().HasCompletedEarlyTutorial) {
+        RunUntil([] { return Progress().Coins >= Game().GetUpgradeCost(UpgradeKind::Attack); });
+        ExpectEverythingFits("a new player's first fight");
+      }
+      Tour();
+    }
+  }
+
+  void Tour() {
+    Arrange([](PlayerProgress& progress) {
+      progress.Nickname = "Tom";
+      progress.Stage = progress.MaxStage = 12;
+      progress.AttackLevel = 300;
+      progress.ChallengeLevel = 4;
+      progress.Gems = 4321;
+      progress.Coins = 123456789;
+      progress.BoostUntilStage = 20;
+    });
+    ExpectEverythingFits("the fight");
+
+    for (int id = 1; id < static_cast<int>(PopupId::Cheat); ++id) Open(static_cast<PopupId>(id));
+    Ui().ShowPopup(PopupId::Weapons);
+    Tap("Popup_Weapons/Info");
+    ExpectEverythingFits("the weapons' help");
+    Play("back\nback\nwait 0.3");
+    Ui().ShowPopup(PopupId::Weapons);
+    for (const char* button : {"Popup_Weapons/Catalog", "Catalog_1"}) {
+      Tap(button);
+      ExpectEverythingFits(button);
+    }
+    Play("back\nback\nback\nwait 0.3");
+    Ui().ShowPopup(PopupId::Ranking);
+    Tap("Popup_Ranking/Nickname");
+    ExpectEverythingFits("the nickname editor");
+    Play("back\nback\nwait 0.3");
+
+    Ui().PlayStageTransitionPreview();
+    for (int dots = 1; dots <= 3; ++dots) {
+      Play("wait 0.24");
+      ExpectEverythingFits("the cover");
+    }
+    Play("wait 1.5");
+
+    ASSERT_TRUE(Game().StartChallenge());
+    Play("wait 1");
+    ExpectEverythingFits("a challenge");
+    RunUntil([] { return Ui().ActivePopup() == PopupId::ChallengeResult; });
+    Play("wait 0.5");
+    ExpectEverythingFits("the challenge's result");
+    Tap("ChallengeResultRewardedBonus");
+    ExpectEverythingFits("the test ad");
+    Play("wait 3.5\nback\nwait 0.3");
+  }
+};
+
+TEST_P(ScreenFitTest, InKorean) { TourBothShapes("ko"); }
+
+TEST_P(ScreenFitTest, InEnglish) { TourBothShapes("en"); }
+
+IN_BOTH_FORMS(ScreenFitTest);
+
+}  // namespace
+}  // namespace cindervale::test
