@@ -46,7 +46,7 @@ void RankingPopup::Build(Image& content) {
 
   _rankingTopButton = page.SkinButton("Top30", "RankingTabActive", Box{61, 1486, 273, 92}, "TOP 30", {31, Cream, 4},
                                       [this] { SetRankingView(true); });
-  _rankingAroundButton = page.SkinButton("Around", "RankingTabInactive", Box{332, 1486, 295, 92}, "내 주변",
+  _rankingAroundButton = page.SkinButton("Around", "RankingTabInactive", Box{346, 1486, 295, 92}, "내 주변",
                                          {31, Cream, 4}, [this] { SetRankingView(false); });
   _editor.BuildNicknameEditor(content);
 }

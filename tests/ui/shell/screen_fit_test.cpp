@@ -21,18 +21,6 @@ constexpr double TextSlack = 0.5;
 /// Two controls may share this much of an edge, in screen pixels, as neighbours drawn flush do.
 constexpr double TouchSlack = 1;
 
-/// KNOWN FAULTS, left to the work on the popups' own layout: pairs of controls that still overlap. Remove a pair once
-/// it is mended.
-constexpr std::pair<std::string_view, std::string_view> KnownOverlaps[] = {
-    {"RankingContent/Top30", "RankingContent/Around"},
-};
-
-bool IsKnownOverlap(const Node& a, const Node& b) {
-  return std::ranges::any_of(KnownOverlaps, [&](const auto& pair) {
-    return a.Path().ends_with(pair.first) && b.Path().ends_with(pair.second);
-  });
-}
-
 /// Every popup, HUD state and the cover, in both forms and both languages: no text wider than its box or cut short,
 /// and no two controls that a finger could reach on top of each other.
 class ScreenFitTest : public BothFormsTest {
@@ -75,7 +63,7 @@ class ScreenFitTest : public BothFormsTest {
       for (std::size_t j = i + 1; j < controls.size(); ++j) {
         const Reachable& a = controls[i];
         const Reachable& b = controls[j];
-        if (a.node->IsWithin(*b.node) || b.node->IsWithin(*a.node) || IsKnownOverlap(*a.node, *b.node)) continue;
+        if (a.node->IsWithin(*b.node) || b.node->IsWithin(*a.node)) continue;
         const Rect shared = a.rect.Intersection(b.rect);
         EXPECT_FALSE(shared.Size().x > TouchSlack && shared.Size().y > TouchSlack)
             << a.node->Path() << " overlaps " << b.node->Path();
