@@ -1,4 +1,4 @@
-#include "session/combat/weapon_stats.h"
+#include "session/record/weapon_stats.h"
 
 #include <algorithm>
 
@@ -6,10 +6,10 @@
 #include "content/soft_launch_content.h"
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"
-#include "session/collections/collection_bonuses.h"
 #include "session/core/percent.h"
-#include "session/economy/buffs.h"
-#include "session/economy/upgrade_levels.h"
+#include "session/record/buff_factors.h"
+#include "session/record/collection_bonuses.h"
+#include "session/record/upgrade_levels.h"
 
 namespace cindervale::session {
 

@@ -1,9 +1,9 @@
-#include "session/core/options.h"
+#include "session/setup/options.h"
 
 #include "content/local_save_service.h"
 #include "session/combat/combat.h"
 #include "session/core/session_state.h"
-#include "session/economy/included_features.h"
+#include "session/record/included_features.h"
 #include "session/rounds/main_rounds.h"
 #include "world/audio/game_audio.h"
 

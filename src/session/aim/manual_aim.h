@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "session/combat/combat_state.h"
-#include "session/combat/manual_pointers.h"
+#include "session/aim/combat_state.h"
+#include "session/aim/manual_pointers.h"
 
 namespace cindervale::session {
 

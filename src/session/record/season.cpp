@@ -1,4 +1,4 @@
-#include "session/calendar/season.h"
+#include "session/record/season.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/parse.h"
 #include "session/core/counters.h"
-#include "session/economy/included_features.h"
+#include "session/record/included_features.h"
 
 namespace cindervale::session {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
-#include "session/combat/combat_state.h"
+#include "session/aim/combat_state.h"
 
 namespace cindervale::session {
 

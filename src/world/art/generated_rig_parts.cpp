@@ -1,4 +1,4 @@
-#include "session/view/generated_rig_parts.h"
+#include "world/art/generated_rig_parts.h"
 
 #include <array>
 #include <optional>
@@ -8,10 +8,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/node.h"
-#include "session/view/skin_palette.h"
+#include "world/art/skin_palette.h"
 #include "world/art/soft_launch_visual.h"
 
-namespace cindervale::session {
+namespace cindervale::world {
 namespace {
 
 using enum Primitive;
@@ -119,4 +119,4 @@ void BuildFirstPersonHand(Node& anchor, int visualSlot, int skin) {
   }
 }
 
-}  // namespace cindervale::session
+}  // namespace cindervale::world

@@ -17,6 +17,9 @@ int AquariumCriticalValue(const PlayerProgress& progress);
 float AquariumCriticalChance(const PlayerProgress& progress);
 float AquariumCriticalDamageMultiplier(const PlayerProgress& progress);
 
+/// False for an id that names no pet.
+bool OwnsPet(const PlayerProgress& progress, int petId);
+
 /// All three are 1 without the post-launch features.
 float FullFeatureAttackMultiplier(const PlayerProgress& progress);
 float FullFeatureFireRateMultiplier(const PlayerProgress& progress);

@@ -1,4 +1,4 @@
-#include "session/economy/included_features.h"
+#include "session/record/included_features.h"
 
 #include <utility>
 

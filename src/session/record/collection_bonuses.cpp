@@ -1,10 +1,11 @@
-#include "session/collections/collection_bonuses.h"
+#include "session/record/collection_bonuses.h"
 
 #include <algorithm>
 
 #include "content/feature_scope.h"
+#include "content/player_progress.h"
 #include "content/tarrowind_balance.h"
-#include "session/collections/pets.h"
+#include "session/core/counters.h"
 #include "session/core/percent.h"
 
 namespace cindervale::session {
@@ -34,6 +35,10 @@ float AquariumCriticalChance(const PlayerProgress& progress) {
 
 float AquariumCriticalDamageMultiplier(const PlayerProgress& progress) {
   return PlusPercent(AquariumCriticalValue(progress));
+}
+
+bool OwnsPet(const PlayerProgress& progress, int petId) {
+  return HasBit(progress.PetOwnedMask, petId, PlayerProgress::PetCount);
 }
 
 float FullFeatureAttackMultiplier(const PlayerProgress& progress) {

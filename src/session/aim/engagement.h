@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
-#include "session/combat/combat_state.h"
+#include "session/aim/combat_state.h"
 
 // The geometry of a fight. Depth is z, along the road; the player's depth is the camera's.
 namespace cindervale::session {

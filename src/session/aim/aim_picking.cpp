@@ -1,11 +1,11 @@
-#include "session/combat/aim_picking.h"
+#include "session/aim/aim_picking.h"
 
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "session/combat/engagement.h"
+#include "session/aim/engagement.h"
 #include "session/core/session_state.h"
-#include "session/view/stage_binding.h"
+#include "session/core/stage_binding.h"
 #include "world/atmosphere/world_curve.h"
 #include "world/enemies/enemy_actor.h"
 

@@ -1,4 +1,4 @@
-#include "session/view/stage_binding.h"
+#include "session/core/stage_binding.h"
 
 #include "content/player_progress.h"
 #include "content/soft_launch_content.h"

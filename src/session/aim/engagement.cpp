@@ -1,4 +1,4 @@
-#include "session/combat/engagement.h"
+#include "session/aim/engagement.h"
 
 #include "engine/scene/node.h"
 #include "session/core/session_state.h"

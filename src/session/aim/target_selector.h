@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "session/combat/combat_state.h"
+#include "session/aim/combat_state.h"
 #include "session/current_aim.h"
 
 namespace cindervale::session {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "session/combat/combat_state.h"
+#include "session/aim/combat_state.h"
 
 // From a point on the screen to a point in the battle. The session must have its camera.
 namespace cindervale::session {

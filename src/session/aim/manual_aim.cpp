@@ -1,11 +1,11 @@
-#include "session/combat/manual_aim.h"
+#include "session/aim/manual_aim.h"
 
 #include <algorithm>
 
 #include "content/player_progress.h"
 #include "engine/core/time.h"
-#include "session/combat/aim_picking.h"
-#include "session/combat/engagement.h"
+#include "session/aim/aim_picking.h"
+#include "session/aim/engagement.h"
 #include "session/core/session_state.h"
 #include "world/enemies/enemy_actor.h"
 

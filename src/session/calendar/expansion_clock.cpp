@@ -1,4 +1,4 @@
-#include "session/core/expansion_clock.h"
+#include "session/calendar/expansion_clock.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "session/core/session_state.h"
 #include "session/economy/auto_gem_bank.h"
 #include "session/economy/automation.h"
-#include "session/economy/included_features.h"
+#include "session/record/included_features.h"
 
 namespace cindervale::session {
 namespace {

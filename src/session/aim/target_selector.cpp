@@ -1,4 +1,4 @@
-#include "session/combat/target_selector.h"
+#include "session/aim/target_selector.h"
 
 #include <algorithm>
 #include <numeric>
@@ -6,8 +6,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "session/combat/engagement.h"
-#include "session/combat/manual_aim.h"
+#include "session/aim/engagement.h"
+#include "session/aim/manual_aim.h"
 #include "session/core/session_state.h"
 #include "world/atmosphere/world_curve.h"
 #include "world/enemies/enemy_actor.h"

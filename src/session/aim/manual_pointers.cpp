@@ -1,4 +1,4 @@
-#include "session/combat/manual_pointers.h"
+#include "session/aim/manual_pointers.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "session/view/skin_palette.h"
+#include "world/art/skin_palette.h"
 
 #include <array>
 #include <cstdlib>
 
-namespace cindervale::session {
+namespace cindervale::world {
 namespace {
 
 struct Palette {
@@ -33,4 +33,4 @@ const Palette& PaletteOf(int skin) { return Palettes[std::abs(skin % static_cast
 Color SkinFurColor(int skin) { return Color::Hex(PaletteOf(skin).fur); }
 Color SkinSleeveColor(int skin) { return Color::Hex(PaletteOf(skin).sleeve); }
 
-}  // namespace cindervale::session
+}  // namespace cindervale::world

@@ -1,4 +1,4 @@
-#include "session/core/world_setup.h"
+#include "session/setup/world_setup.h"
 
 #include <algorithm>
 
