@@ -8,6 +8,7 @@
 #include "content/infinite_number.h"
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
+#include "world/battle_view/damage_text_target.h"
 #include "world/enemies/close_attack.h"
 #include "world/enemies/enemy_owner.h"
 #include "world/enemies/hit_reaction.h"
@@ -24,7 +25,7 @@ class EnemyVisual;
 
 /// One monster. Its owner moves it and hurts it; it animates itself, on scaled time, and destroys its node when it has
 /// died. Enemies come from larger z toward the player's depth. All points are on the unbent road.
-class EnemyActor final : public Component {
+class EnemyActor final : public DamageTextTarget {
  public:
   /// An enemy that comes this close starts to lunge.
   static constexpr double CloseStandoffDepth = 6.5;
@@ -63,7 +64,7 @@ class EnemyActor final : public Component {
   /// Where it stands, free of hops, recoil and lunges.
   const Vec3& GroundPoint() const { return _groundPoint; }
   Vec3 VisibleFootPoint() const;
-  Vec3 DamageTextPoint() const;
+  Vec3 DamageTextPoint() const override;
   Vec3 AimPoint() const;
   double VisualFootEmbedDepth() const;
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
-#include "world/enemies/enemy_art_choice.h"
+#include "world/art/enemy_art_choice.h"
 
 namespace cindervale::engine {
 class Image;

@@ -4,7 +4,7 @@
 
 #include "content/definitions.h"
 #include "world/art/art_references.h"
-#include "world/enemies/enemy_art_choice.h"
+#include "world/art/enemy_art_choice.h"
 #include "world/enemies/enemy_health_bar.h"
 #include "world/enemies/hit_box.h"
 

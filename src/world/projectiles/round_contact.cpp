@@ -1,4 +1,4 @@
-#include "world/effects/round_contact.h"
+#include "world/projectiles/round_contact.h"
 
 #include "world/enemies/enemy_actor.h"
 

@@ -1,4 +1,4 @@
-#include "world/effects/world_bullet_projectile.h"
+#include "world/projectiles/world_bullet_projectile.h"
 
 #include <array>
 
@@ -14,9 +14,9 @@
 #include "world/audio/game_audio.h"
 #include "world/effects/effect_motion.h"
 #include "world/effects/effect_pool.h"
-#include "world/effects/round_contact.h"
 #include "world/effects/world_bullet_impact_flash.h"
 #include "world/enemies/enemy_actor.h"
+#include "world/projectiles/round_contact.h"
 
 namespace cindervale::world {
 namespace {

@@ -1,4 +1,4 @@
-#include "world/enemies/enemy_art_choice.h"
+#include "world/art/enemy_art_choice.h"
 
 #include "world/art/world_art.h"
 

@@ -8,8 +8,8 @@
 #include "content/infinite_number.h"
 #include "world/effects/effect_batcher.h"
 #include "world/effects/effect_particles.h"
-#include "world/effects/flight_path.h"
 #include "world/enemies/enemy_owner.h"
+#include "world/projectiles/flight_path.h"
 
 namespace cindervale::world {
 

@@ -1,7 +1,7 @@
-#include "world/atmosphere/stage_atmosphere_profile.h"
+#include "world/art/stage_atmosphere_profile.h"
 
 #include "engine/scene/fields.h"
-#include "world/atmosphere/sky_and_fog.h"
+#include "world/art/sky_and_fog.h"
 
 namespace cindervale::world {
 namespace {
