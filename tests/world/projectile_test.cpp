@@ -19,7 +19,8 @@ class ProjectileTest : public BattleTest {
     return {.Damage = InfiniteNumber::FromDouble(10),
             .ContactRadius = 1,
             .ExplosionRadius = explosionRadius,
-            .Enemies = enemies};
+            .Enemies = enemies,
+            .Audio = GameAudio::Service()};
   }
 
   std::vector<int> HitsTaken() const {

@@ -13,6 +13,7 @@
 #include "session/view/shot_launcher.h"
 #include "session/view/weapon_motion.h"
 #include "world/audio/game_audio.h"
+#include "world/audio/game_audio_service.h"
 #include "world/enemies/enemy_actor.h"
 
 namespace cindervale::session {
@@ -33,6 +34,7 @@ RoundPayload BuildRoundDamagePayload(const SessionState& state, WeaponKind kind,
       .ContactRadius = explosive ? rules.ExplosiveContactRadius : rules.PiercingContactRadius,
       .ExplosionRadius = explosive ? rules.ExplosiveHitRadius : 0,
       .Enemies = state.Enemies,
+      .Audio = GameAudio::Service(),
   };
 }
 

@@ -11,6 +11,7 @@
 #include "world/battle_view/damage_text_target.h"
 #include "world/enemies/close_attack.h"
 #include "world/enemies/enemy_owner.h"
+#include "world/enemies/enemy_surroundings.h"
 #include "world/enemies/hit_reaction.h"
 
 namespace cindervale::engine {
@@ -35,13 +36,14 @@ class EnemyActor final : public DamageTextTarget {
   ~EnemyActor() override;
 
   /// Call once, with the node at its spawn point. `owner` may be null; it must outlive the enemy's last update.
-  /// A negative art index picks the picture by the definition's id.
-  void Initialize(EnemyOwner* owner, const EnemyDefinition& definition, InfiniteNumber health, std::int64_t reward,
-                  bool isBoss, double walkInSpeedScale = 1, bool useChallengeVisual = false, int stage = 1,
-                  int normalMonsterArtIndex = -1);
-  void Initialize(EnemyOwner* owner, const EnemyDefinition& definition, float health, std::int64_t reward,
-                  bool isBoss) {
-    Initialize(owner, definition, InfiniteNumber::FromDouble(health), reward, isBoss);
+  /// The enemy keeps to `around` for the rest of its life. A negative art index picks the picture by the definition's
+  /// id.
+  void Initialize(EnemyOwner* owner, const EnemySurroundings& around, const EnemyDefinition& definition,
+                  InfiniteNumber health, std::int64_t reward, bool isBoss, double walkInSpeedScale = 1,
+                  bool useChallengeVisual = false, int stage = 1, int normalMonsterArtIndex = -1);
+  void Initialize(EnemyOwner* owner, const EnemySurroundings& around, const EnemyDefinition& definition, float health,
+                  std::int64_t reward, bool isBoss) {
+    Initialize(owner, around, definition, InfiniteNumber::FromDouble(health), reward, isBoss);
   }
 
   /// One step toward the player that never passes `stopRelativeDepth` ahead of them.
@@ -103,6 +105,7 @@ class EnemyActor final : public DamageTextTarget {
   Routine FadeAway();
 
   EnemyOwner* _owner = nullptr;
+  EnemySurroundings _around;
   Color _tint = Color::White;
   InfiniteNumber _maxHealth = InfiniteNumber::One;
   InfiniteNumber _health = InfiniteNumber::One;

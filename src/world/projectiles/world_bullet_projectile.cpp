@@ -225,7 +225,7 @@ void WorldBulletProjectile::Explode(const Vec3& center, const Vec3& flashPoint) 
   }
 
   const double blastScale = Clamp(_payload->ExplosionRadius * 0.25, 0.8, 2.6);
-  GameAudio::Play(Sfx::Explosion, static_cast<float>(blastScale * 0.25 + 0.6));
+  PlayOn(_payload->Audio.Get(), Sfx::Explosion, static_cast<float>(blastScale * 0.25 + 0.6));
   SpawnImpact(flashPoint, blastScale);
 }
 

@@ -13,6 +13,7 @@
 
 namespace cindervale::world {
 
+class GameAudioService;
 struct ProjectileArtEntry;
 struct RoundSweep;
 
@@ -32,6 +33,8 @@ class WorldBulletProjectile final : public BatchedEffect {
     /// Where the flash of an explosive round that touches nobody is shown.
     bool HasImpactGroundPoint = false;
     Vec3 ImpactGroundPoint{};
+    /// Where an explosion is heard; without it, it is silent.
+    Handle<GameAudioService> Audio;
   };
 
   /// A round that is only for show.
