@@ -18,11 +18,11 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]: configures and builds. In CI a warning is an error.
+# build PRESET [TARGET...]: configures and builds. In CI a warning is an error. CMAKE_BUILD_PARALLEL_LEVEL limits the jobs.
 build() {
   local preset=$1 strict=OFF
   shift
   [[ ${CI:-} == true ]] && strict=ON
   cmake --preset "$preset" --log-level=WARNING -DCINDERVALE_WERROR=$strict -DCINDERVALE_TESTS="${with_tests:-ON}" >/dev/null
-  cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+  cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${1:+--target "$@"}
 }

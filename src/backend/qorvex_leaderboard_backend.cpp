@@ -14,6 +14,11 @@ namespace {
 
 std::shared_ptr<IOnlineLeaderboardBackend> CreateBackend() { return std::make_shared<QorvexLeaderboardBackend>(); }
 
+/// The server's name for the player, or none when the rules would not let the player choose a name that long or short.
+std::string KeepableNickname(const std::string& nickname) {
+  return NameValidator::HasNicknameLength(nickname) ? nickname : "";
+}
+
 RankingEntry ToRankingEntry(const LeaderboardRank& row) {
   return {.Rank = row.Rank,
           .Nickname = row.Name,
@@ -32,7 +37,7 @@ void QorvexLeaderboardBackend::Register() {
 
 Task<OnlineProfile> QorvexLeaderboardBackend::SignInAsync() {
   co_await QX::OpenVantorSession();
-  co_return OnlineProfile{QX::UserId(), QX::Nickname()};
+  co_return OnlineProfile{QX::UserId(), KeepableNickname(QX::Nickname())};
 }
 
 Task<OnlineProfile> QorvexLeaderboardBackend::SubmitAsync(int stage, int round) {
@@ -40,7 +45,7 @@ Task<OnlineProfile> QorvexLeaderboardBackend::SubmitAsync(int stage, int round) 
   const auto profile = co_await QX::VantorCall<VantorProfile>("submitvantorprogress", ToWire(request));
   if (!profile) throw FormatError("The reply has no profile.");
   QX::SetVantorNickname(profile->Nickname);
-  co_return OnlineProfile{profile->UserId, profile->Nickname};
+  co_return OnlineProfile{profile->UserId, KeepableNickname(profile->Nickname)};
 }
 
 Task<std::vector<RankingEntry>> QorvexLeaderboardBackend::GetRanksAsync(bool aroundMe) {

@@ -180,6 +180,8 @@ class CindervaleGame final : public Component, public SessionEvents, public worl
   int AquariumPower() const;
   int AquariumCriticalChanceValue() const;
   int AquariumCriticalValue() const;
+  /// As the fights use it: from 0 to 100, or from 0 to 1.
+  int AquariumCriticalChancePercent() const;
   float AquariumCriticalChance() const;
   float AquariumCriticalDamageMultiplier() const;
 

@@ -161,6 +161,7 @@ bool CindervaleGame::MergeFish(int sourceInstanceId, int targetInstanceId) {
 int CindervaleGame::AquariumPower() const { return session::AquariumPower(Progress()); }
 int CindervaleGame::AquariumCriticalChanceValue() const { return session::AquariumCriticalChanceValue(Progress()); }
 int CindervaleGame::AquariumCriticalValue() const { return session::AquariumCriticalValue(Progress()); }
+int CindervaleGame::AquariumCriticalChancePercent() const { return session::AquariumCriticalChancePercent(Progress()); }
 float CindervaleGame::AquariumCriticalChance() const { return session::AquariumCriticalChance(Progress()); }
 float CindervaleGame::AquariumCriticalDamageMultiplier() const {
   return session::AquariumCriticalDamageMultiplier(Progress());

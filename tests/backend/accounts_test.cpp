@@ -29,6 +29,25 @@ TEST_F(Accounts, SignsInOnTheDeviceOnlyWhenNobodyIs) {
   log.TakeErrors();
 }
 
+TEST_F(Accounts, ASessionThatCouldNotBeSentBackIsRefusedAndTheOneBeforeIsKept) {
+  ASSERT_EQ(Await(QX::SignIn(SignInType::Guest)), QXErrors::None);
+  for (const char* reply : {R"({"Result": {"Key": "k\r\nAdmin: yes", "Nickname": "Other", "GuildId": "g"}})",
+                            R"({"Result": {"Key": "k", "Nickname": "Other", "GuildId": "g\u0000"}})"}) {
+    Answer("/user/signin", reply);
+    EXPECT_EQ(Await(QX::SignIn(SignInType::Guest)), QXErrors::SignInFail) << reply;
+  }
+  EXPECT_THAT(heard, ElementsAre("SignInFail", "SignInFail"));
+  EXPECT_EQ(QX::Nickname(), "Cat0001");
+  EXPECT_EQ(QX::GuildId(), "");
+
+  Answer("/user/deleteuser", "{}");
+  EXPECT_EQ(Await(QX::DeleteUser()), QXErrors::None);
+  const std::vector<fixture::Request> requests = server.Requests();
+  ASSERT_EQ(requests.size(), 4u);
+  EXPECT_NE(requests[3].Header("Token"), "");
+  EXPECT_EQ(requests[3].Header("Token"), requests[2].Header("Token"));
+}
+
 TEST_F(Accounts, LinksOnlyAGuest) {
   EXPECT_EQ(Await(QX::LinkAccount(SignInType::Apple)), QXErrors::LinkAlreadyLinked);
   accounts->user = AuthUser{"user-1", true};

@@ -1,5 +1,7 @@
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/backend_test.h"
 #include "backend/qorvex_leaderboard_backend.h"
 #include "engine/core/format.h"
@@ -113,6 +115,41 @@ TEST_F(Leaderboard, EveryBadReplyGivesItsMessageAndTheNextTryWorks) {
 
   Await(service->RefreshAsync(false, 1, 1, true));
   EXPECT_EQ(service->Entries(false).size(), 1u);
+}
+
+TEST_F(Leaderboard, ASessionThatCouldNotBeSentBackIsAFailedSignInAndTheNextTrySignsInAgain) {
+  for (const char* reply : {R"({"Result": {"Key": "k\r\nAdmin: yes"}})", R"({"Result": {"Key": "k\u007F"}})",
+                            R"({"Result": {"Key": "k", "GuildId": "g\n"}})"}) {
+    SCOPED_TRACE(reply);
+    Answer("/user/signin", reply);
+    ExpectRefreshToFailAs("SignInFail");
+    EXPECT_EQ(QX::GuildId(), "");
+  }
+  Await(service->RefreshAsync(false, 1, 1, true));
+  EXPECT_EQ(service->Error(), "");
+  EXPECT_EQ(service->Entries(false).size(), 1u);
+  EXPECT_EQ(std::ranges::count(server.Requests(), "/user/signin", &fixture::Request::Target), 4);
+}
+
+TEST_F(Leaderboard, TheServersNameIsTakenOnlyWithinTheNicknameLengths) {
+  const std::string megabyte(1 << 20, 'a');
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"가나다라마바사아자차", "", "가나다라마바사아자차"},
+      {megabyte, "", ""},
+      {"a", "", ""},
+      {"Cat", "abcdefghijk", ""},
+      {"Cat", "Café au", "Café au"},
+  };
+  for (const auto& [signedInAs, submittedAs, kept] : cases) {
+    SCOPED_TRACE(signedInAs.substr(0, 12) + " " + submittedAs);
+    Launch();
+    NewService();
+    Answer("/user/signin", WriteJson(Json{{"Result", {{"Key", "k"}, {"Nickname", signedInAs}}}}));
+    if (!submittedAs.empty())
+      Answer("/user/submitvantorprogress", WriteJson(Json{{"Result", {{"Nickname", submittedAs}}}}));
+    Await(service->SyncAsync(1, 1, !submittedAs.empty()));
+    EXPECT_EQ(service->Profile().value().Nickname, kept);
+  }
 }
 
 TEST_F(Leaderboard, SendsNothingToAServerItCannotTrust) {

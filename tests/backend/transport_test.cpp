@@ -85,10 +85,9 @@ TEST_F(Transport, HoldsTheGateThroughTheRetryPromptAndFreesItOncePerTake) {
 }
 
 TEST_F(Transport, AControlCharacterInAHeaderFailsTheCallUnsent) {
-  Answer("/user/signin", R"({"Result": {"Key": "k\r\nAdmin: yes"}})");
-  ASSERT_EQ(Await(QX::SignIn(SignInType::Guest)), QXErrors::None);
+  accounts->user = AuthUser{"user-1\r\nAdmin: yes", true};
   EXPECT_EQ(Await(QX::DeleteUser()), QXErrors::Unknown);
-  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_TRUE(server.Requests().empty());
   EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::Not(HasSubstr("Admin"))));
 }
 

@@ -60,6 +60,8 @@ TEST_F(Progress, NormalisingMigratesAndRepairs) {
       {R"("Weapons":[{}, {}, {"InstanceId":5}], "EquippedWeaponIds":[2, 2], "WeaponSlots":[2, 5, 9, 5])",
        R"("EquippedWeaponIds":[2, -1, -1], "NextWeaponInstanceId":6,
           "WeaponSlots":[1, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1])"},
+      {R"("Weapons":[{"InstanceId":3}, {"InstanceId":1}, {"InstanceId":1}, {"InstanceId":1}, {"InstanceId":2}])",
+       R"("NextWeaponInstanceId":6, "WeaponSlots":[3, 1, 2, 4, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1])"},
       {R"("Weapons":[{"InstanceId":2147483647}, {"InstanceId":2147483647}], "EquippedWeaponIds":[1, 2147483647])",
        R"("EquippedWeaponIds":[1, 2147483647, -1])"},
       {R"("ChallengeLevel":2, "TutorialDrawnWeaponInstanceId":1)",

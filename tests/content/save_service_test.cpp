@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "content/local_save_service.h"
 #include "content/save/progress_json.h"
 #include "engine/core/errors.h"
@@ -121,6 +123,36 @@ TEST_F(SaveService, EachDamagedFileIsSetAsideOnce) {
   EXPECT_EQ(dataFolder.Read(ReadCopy), "{");
   EXPECT_EQ(dataFolder.Read("user-data.json.unreadable-read-20260115-120000-2.json"), R"({"Gems": "many"})");
   EXPECT_THAT(dataFolder.FileNames(), Contains(HasSubstr("unreadable")).Times(3));
+}
+
+TEST_F(SaveService, WhatIsNoFileIsSetAsideByRenamingAndTheGameStartsAfresh) {
+  const TempFolder outside;
+  outside.Write("save", SaveWithGems(7));
+  const std::string player = Saves::Data().LocalUserId;
+  std::vector<std::string> planted;
+  for (const Unreadable thing : EveryUnreadable) {
+    std::filesystem::remove(dataFolder.PathOf(File));
+    planted.push_back(dataFolder.Plant(thing, File, outside.PathOf("save")));
+    EXPECT_NE(Launch().LocalUserId, player);
+    EXPECT_THAT(dataFolder.Describe(File), StartsWith("file of"));
+    clock.AdvanceSeconds(1);
+  }
+  std::vector<std::string> setAside;
+  for (const std::string& name : dataFolder.EntryNames()) {
+    if (name.starts_with("user-data.json.unreadable-read-")) setAside.push_back(dataFolder.Describe(name));
+  }
+  EXPECT_THAT(setAside, ElementsAreArray(planted));
+  EXPECT_EQ(ReadProgressJson(outside.Read("save"))->LocalUserId, player);
+}
+
+TEST_F(SaveService, ALinkAtTheTemporaryNameIsReplacedNotWrittenThrough) {
+  const TempFolder outside;
+  outside.Write("target", "outside");
+  SaveWithGems(7);
+  dataFolder.Plant(Unreadable::LinkOutside, Temporary, outside.PathOf("target"));
+  EXPECT_EQ(ReadProgressJson(SaveWithGems(8))->Gems, 8);
+  EXPECT_EQ(outside.Read("target"), "outside");
+  EXPECT_FALSE(dataFolder.Has(Temporary));
 }
 
 TEST_F(SaveService, ABadBalanceTableDoesNotTouchTheSave) {

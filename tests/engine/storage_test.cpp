@@ -1,8 +1,13 @@
+#include <filesystem>
+#include <functional>
+
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/core/wall_clock.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
+#include "engine/io/resources.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
 
@@ -10,7 +15,10 @@ namespace cindervale::engine {
 namespace {
 
 using test::FileOperation;
+using test::Unreadable;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::StartsWith;
 
 TEST(FileSystem, AFailedAtomicWriteKeepsTheOldBytesAndLeavesNoLitter) {
   const test::TempFolder folder;
@@ -34,6 +42,52 @@ TEST(FileSystem, CopiesOverAFileOnlyWhenTold) {
   FileSystem::Disk().Copy(folder.PathOf("a"), folder.PathOf("b"), true);
   EXPECT_EQ(folder.Read("b"), "1");
   EXPECT_THROW(FileSystem::Disk().Read(folder.Path()), FileError);
+}
+
+TEST(FileSystem, ReadsOnlyARegularFileWithinTheBound) {
+  const test::TempFolder folder;
+  const test::TempFolder outside;
+  outside.Write("file", "outside");
+  for (const Unreadable thing : test::EveryUnreadable) {
+    const std::string planted = folder.Plant(thing, "thing", outside.PathOf("file"));
+    EXPECT_TRUE(FileSystem::Disk().Exists(folder.PathOf("thing")));
+    EXPECT_THROW(FileSystem::Disk().Read(folder.PathOf("thing")), FileError) << planted;
+    EXPECT_EQ(folder.Describe("thing"), planted);
+    std::filesystem::remove(folder.PathOf("thing"));
+  }
+  folder.Plant(Unreadable::LinkOutside, "dangling");
+  EXPECT_TRUE(FileSystem::Disk().Exists(folder.PathOf("dangling")));
+
+  // The assets may be links, but nothing else.
+  folder.Plant(Unreadable::LinkOutside, "asset", outside.PathOf("file"));
+  folder.Plant(Unreadable::LinkToZeroes, "zeroes");
+  EXPECT_EQ(ReadRegularFile(folder.PathOf("asset"), true), "outside");
+  EXPECT_THROW(ReadRegularFile(folder.PathOf("zeroes"), true), FileError);
+}
+
+TEST(FileSystem, ReplacesALinkOrAnotherFilesNameInsteadOfWritingIntoIt) {
+  const test::TempFolder folder;
+  const test::TempFolder outside;
+  outside.Write("target", "outside");
+  const std::string target = outside.PathOf("target");
+  FileSystem& disk = FileSystem::Disk();
+  const std::pair<const char*, std::function<void(const std::string&)>> writes[] = {
+      {"atomic.tmp", [&](const std::string&) { disk.WriteAtomically(folder.PathOf("atomic"), "new"); }},
+      {"written", [&](const std::string& path) { disk.Write(path, "new"); }},
+      {"opened", [&](const std::string& path) { disk.OpenWriter(path)->Write("new"); }},
+      {"copied", [&](const std::string& path) { disk.Copy(folder.PathOf("atomic"), path, true); }},
+  };
+  for (const auto& [name, write] : writes) {
+    SCOPED_TRACE(name);
+    for (const bool hardLink : {false, true}) {
+      const std::string path = folder.PathOf(name);
+      ASSERT_EQ(hardLink ? link(target.c_str(), path.c_str()) : symlink(target.c_str(), path.c_str()), 0);
+      write(path);
+      EXPECT_EQ(outside.Read("target"), "outside");
+      EXPECT_EQ(folder.Describe(std::string(name).ends_with(".tmp") ? "atomic" : name), "file of 3 bytes");
+      std::filesystem::remove(path);
+    }
+  }
 }
 
 TEST(DataFolder, AdmitsOneCopyOfTheGameAtATime) {
@@ -84,6 +138,41 @@ TEST(Preferences, ADamagedFileIsSetAsideAndNeverOverwritten) {
   Preferences::SetInt("a", 2);
   Preferences::Flush();
   EXPECT_EQ(folder.Read("preferences.json"), "cannot be moved");
+}
+
+TEST(Resources, ShipBesideTheProgramOrWhereItIsInstalled) {
+  const test::TempFolder folder;
+  const std::string program = folder.PathOf("bin");
+  const std::string beside = folder.PathOf("bin/assets");
+  const std::string installed = (std::filesystem::path(program) / CINDERVALE_INSTALLED_ASSETS).lexically_normal();
+  FileSystem::Disk().CreateFolder(program);
+  EXPECT_EQ(Resources::ShippedRootFor(program), beside) << "a missing file is reported where a build keeps it";
+
+  FileSystem::Disk().CreateFolder(installed);
+  EXPECT_EQ(Resources::ShippedRootFor(program), installed);
+  FileSystem::Disk().CreateFolder(beside);
+  EXPECT_EQ(Resources::ShippedRootFor(program), beside);
+}
+
+TEST(Preferences, WhatIsNoFileIsSetAsideWholeAndNothingOutsideIsRead) {
+  const ManualClock clock;
+  const test::TempDataFolder folder;
+  const test::TempFolder outside;
+  outside.Write("preferences.json", R"({"a": 1})");
+  std::vector<std::string> planted;
+  for (const Unreadable thing : test::EveryUnreadable) {
+    planted.push_back(folder.Plant(thing, "preferences.json", outside.PathOf("preferences.json")));
+    Preferences::Open();
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    Preferences::SetInt("a", 2);
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_THAT(folder.Describe("preferences.json"), StartsWith("file of"));
+    std::filesystem::remove(folder.PathOf("preferences.json"));
+  }
+  std::vector<std::string> setAside;
+  for (const std::string& name : folder.EntryNames()) setAside.push_back(folder.Describe(name));
+  EXPECT_THAT(setAside, ElementsAreArray(planted));
+  EXPECT_EQ(outside.Read("preferences.json"), R"({"a": 1})");
 }
 
 }  // namespace

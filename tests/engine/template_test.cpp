@@ -9,6 +9,7 @@ namespace cindervale::test {
 namespace {
 
 using namespace engine;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
@@ -95,6 +96,21 @@ TEST_F(TemplateTest, ABadFileNamesItselfAndTheMemberAtFault) {
     WriteAsset("Pale.json", json);
     EXPECT_THAT([] { Paint::LoadResource("Pale"); }, ThrowsMessage<FormatError>(HasSubstr(message)));
   }
+}
+
+TEST_F(TemplateTest, AConfigurationFileThatIsNoFileIsAbsentOrSaysWhy) {
+  const TempFolder outside;
+  outside.Write("Paint.json", R"({"tint": "#FF0000"})");
+  const std::pair<Unreadable, bool> thingsAndWhetherTheyLoad[] = {
+      {Unreadable::Pipe, false},   {Unreadable::LinkToZeroes, false}, {Unreadable::HugeSparseFile, false},
+      {Unreadable::Folder, false}, {Unreadable::LinkOutside, true},
+  };
+  for (const auto& [thing, loads] : thingsAndWhetherTheyLoad) {
+    const std::string name = "Paint" + std::to_string(static_cast<int>(thing));
+    assetFolder.Plant(thing, name + ".json", outside.PathOf("Paint.json"));
+    EXPECT_EQ(Resources::Find<Paint>(name) != nullptr, loads) << name;
+  }
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("larger than")));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "content/local_save_service.h"
 #include "content/save/progress_json.h"
 #include "content/soft_launch_content.h"
@@ -14,6 +16,7 @@ using ::testing::Contains;
 using ::testing::Each;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 constexpr Duration FiveYears = Duration::FromDays(5 * 365);
 constexpr double Hour = 3600;
@@ -145,6 +148,58 @@ TEST_P(BadDiskAndClockTest, AClockSetForwardByYearsPaysEachGiftOnceAndUpToItsCap
 }
 
 IN_BOTH_FORMS(BadDiskAndClockTest);
+
+/// Whatever stands where the save or the preferences belong, the game starts on its own data, keeps what it found, and
+/// writes nothing outside its folder.
+using HostileDataFolder = PlaytestTest;
+
+TEST_F(HostileDataFolder, NeitherStopsNorHoldsTheStartAndWritesNothingOutside) {
+  const TempFolder outside;
+  outside.Write("target", R"({"Gems": 1})");
+  const auto written = std::filesystem::last_write_time(outside.PathOf("target"));
+  for (const char* name : {"user-data.json", "preferences.json"}) {
+    for (const Unreadable thing : EveryUnreadable) {
+      SCOPED_TRACE(testing::Message() << name << " " << static_cast<int>(thing));
+      const TempFolder folder;
+      options.launch.dataFolder = folder.Path();
+      const std::string planted = folder.Plant(thing, name, outside.PathOf("target"));
+      Start();
+      Play("wait 1");
+      simulation.reset();
+      EXPECT_THAT(folder.Describe(name), StartsWith("file of"));
+      EXPECT_THAT(folder.EntryNames(),
+                  Contains(::testing::ResultOf(
+                      [&](const std::string& entry) { return entry == name ? "" : folder.Describe(entry); }, planted)));
+    }
+    const TempFolder folder;
+    options.launch.dataFolder = folder.Path();
+    const std::string temporary = std::string(name) + ".tmp";
+    folder.Plant(Unreadable::LinkOutside, temporary, outside.PathOf("target"));
+    Start();
+    Play("tap Upgrade_0\nwait 6");
+    simulation.reset();
+    EXPECT_THAT(folder.Describe(temporary), AnyOf("", "link to " + outside.PathOf("target")));
+  }
+  EXPECT_EQ(outside.Read("target"), R"({"Gems": 1})");
+  EXPECT_EQ(std::filesystem::last_write_time(outside.PathOf("target")), written);
+  EXPECT_THAT(outside.EntryNames(), ::testing::ElementsAre("target"));
+}
+
+TEST_F(HostileDataFolder, ARemoteConfigurationThatIsNoFileSaysWhyAndGivesTheDefaults) {
+  const TempFolder outside;
+  outside.Write("target", R"({"SHOW_PRIVACY_POLICY_POPUP_ON_START": true})");
+  for (const Unreadable thing : EveryUnreadable) {
+    const TempFolder folder;
+    options.launch.dataFolder = folder.Path();
+    const std::string planted = folder.Plant(thing, "remote-config.json", outside.PathOf("target"));
+    Start();
+    Play("wait 1");
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("remote-config.json"))) << planted;
+    EXPECT_ANY_THROW(Play("tap NauvoPrivacyPolicyPopup/AgreeAll")) << planted;
+    simulation.reset();
+    EXPECT_EQ(folder.Describe("remote-config.json"), planted);
+  }
+}
 
 }  // namespace
 }  // namespace cindervale::test

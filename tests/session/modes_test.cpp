@@ -1,7 +1,12 @@
+#include <algorithm>
 #include <limits>
+#include <ranges>
 
+#include "engine/canvas/text_label.h"
+#include "engine/scene/node.h"
 #include "session/session_features.h"
 #include "support/session_test.h"
+#include "world/battle_view/soft_launch_battle_view.h"
 #include "world/enemies/enemy_actor.h"
 
 namespace cindervale::test {
@@ -116,6 +121,46 @@ TEST_F(ModesTest, TheMinePaysAsOreBreaksAndNeverRunsOut) {
   ExpectReturnToTheClimb();
   EXPECT_EQ(std::pair(Saved().LastMineReward, Saved().SeasonXp), std::pair(gems, 15));
   EXPECT_FALSE(game->RunDiamondMine());
+}
+
+TEST_F(ModesTest, EachWaveOfOreComesInAsFarAheadAsTheFirst) {
+  Progress().EquippedWeaponIds.fill(PlayerProgress::NoWeapon);
+  ASSERT_TRUE(game->RunDiamondMine());
+  const auto ore = [&] { return *game->Features().state.Enemies; };
+  RunUntil([&] { return !ore().empty(); });
+  const auto nearestAhead = [&] {
+    return std::ranges::min(
+        ore() | std::views::transform([&](const auto& block) { return block->GroundPoint().z - game->PlayerDepth(); }));
+  };
+  const double first = nearestAhead();
+  ASSERT_GT(first, EnemyActor::CloseStandoffDepth + 10);
+
+  for (int wave = 0; wave < 3; ++wave) {
+    // The farthest block is spared, so that the player walks up to it before the wave is cleared.
+    EnemyList field = ore();
+    const auto farthest = std::ranges::max(field, {}, [](const auto& block) { return block->GroundPoint().z; });
+    for (const auto& block : field) {
+      if (block != farthest) block->TakeDamage(block->HealthValue(), false);
+    }
+    RunUntil([&] { return game->Features().state.Enemies->size() == 1 && !game->Features().state.Round.IsAdvancing; });
+    KillEveryone();
+    EXPECT_NEAR(nearestAhead(), first, 0.5) << wave;
+  }
+}
+
+TEST_F(ModesTest, AHitOnOreShowsTheOneDamageItTakes) {
+  Progress().EquippedWeaponIds.fill(PlayerProgress::NoWeapon);
+  ASSERT_TRUE(game->RunDiamondMine());
+  RunFor(0.4);
+  EnemyActor& block = *game->Features().state.Enemies->front();
+  block.TakeDamage(InfiniteNumber::FromDouble(690240), true);
+  EXPECT_EQ(block.HealthValue(), InfiniteNumber::Zero);
+
+  const auto labels = SoftLaunchBattleView::Instance()->GetNode().GetAllInChildren<TextLabel>();
+  const auto damage =
+      std::ranges::find(labels, "Damage", [](const TextLabel* label) { return label->GetNode().Name(); });
+  ASSERT_NE(damage, labels.end());
+  EXPECT_EQ((*damage)->Text(), "1");
 }
 
 TEST_F(ModesTest, GemsFromTheMineSurviveAFailedSaveAtItsEnd) {

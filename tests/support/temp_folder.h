@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace cindervale::test {
+
+/// What a data folder may hold, by accident or by malice, where the game expects one of its files.
+enum class Unreadable { Pipe, LinkToZeroes, HugeSparseFile, Folder, LinkOutside };
+inline constexpr Unreadable EveryUnreadable[] = {Unreadable::Pipe, Unreadable::LinkToZeroes, Unreadable::HugeSparseFile,
+                                                 Unreadable::Folder, Unreadable::LinkOutside};
 
 /// A fresh folder on the disk, removed with everything in it on destruction.
 /// Its helpers go straight to the disk, past any file system a test has installed.
@@ -24,6 +30,14 @@ class TempFolder {
   void Write(std::string_view name, std::string_view bytes) const;
   /// The files directly inside, sorted.
   std::vector<std::string> FileNames() const;
+  /// Everything directly inside, whatever it is, sorted.
+  std::vector<std::string> EntryNames() const;
+
+  /// Plants the thing at the name, a link to `outside` for `LinkOutside`, and answers how `Describe` shows it.
+  std::string Plant(Unreadable thing, std::string_view name, const std::string& outside = "/nowhere") const;
+  /// "file of N bytes", "folder", "link to TARGET", "pipe", "other", or "" when nothing is there; a link is not
+  /// followed.
+  std::string Describe(std::string_view name) const;
 
  private:
   std::string _path;

@@ -77,11 +77,13 @@ Json SignInBody(std::string idToken) {
                               .isEditor = Application::Current().isEditor});
 }
 
-void AdoptSession(const QXSignInResult& session) {
+bool AdoptSession(const QXSignInResult& session) {
+  if (!IsSendableInHeader(session.Key) || !IsSendableInHeader(session.GuildId)) return false;
   State().token = session.Key;
   State().nickname = session.Nickname;
   State().guildId = session.GuildId;
   State().updateCount = session.UpdateCount;
+  return true;
 }
 
 void OnRemoteResult(const RemoteResponse<>& reply) {

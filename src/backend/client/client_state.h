@@ -39,7 +39,9 @@ HttpRequest SessionRequest(std::string url, const Json& param);
 QXError ErrorOfStatus(int status);
 
 Json SignInBody(std::string idToken);
-void AdoptSession(const QXSignInResult& session);
+/// Takes over the session of a sign-in reply. A reply whose key or guild id could not be sent back in a header is
+/// refused whole, as a failed sign-in would be: the session in use stays, and the answer is false.
+[[nodiscard]] bool AdoptSession(const QXSignInResult& session);
 /// Takes over the records of a successful reply and tells the hooks.
 void OnRemoteResult(const RemoteResponse<>& reply);
 

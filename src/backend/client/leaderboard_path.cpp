@@ -87,7 +87,7 @@ Task<> QX::OpenVantorSession() {
   const std::string idToken = co_await AwaitVantorFirebase(auth->FetchFreshIdToken());
   const std::optional<QXSignInResult> session = co_await VantorCall<QXSignInResult>("signin", SignInBody(idToken));
   if (!session) throw FormatError("The sign-in reply has no result.");
-  AdoptSession(*session);
+  if (!AdoptSession(*session)) Fail(QXErrors::SignInFail);
 }
 
 void QX::SetVantorNickname(std::string nickname) { State().nickname = std::move(nickname); }

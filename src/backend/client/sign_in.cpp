@@ -27,8 +27,8 @@ Task<QXError> OpenServerSession() {
     co_return Report(QXErrors::SignInFail);
   }
   const RemoteResult<QXSignInResult> reply = co_await QX::RemoteUser<QXSignInResult>("SignIn", SignInBody(idToken));
-  if (reply.Error == QXErrors::None && reply.Result) AdoptSession(*reply.Result);
-  co_return reply.Error;
+  if (reply.Error != QXErrors::None || !reply.Result) co_return reply.Error;
+  co_return AdoptSession(*reply.Result) ? QXErrors::None : Report(QXErrors::SignInFail);
 }
 
 Task<> SignInWithGoogle() {

@@ -19,14 +19,23 @@ QXError NameValidator::ValidateNickname(std::string_view nickname) {
   return BannedWordFilter::Instance()->Contains(nickname) ? QXErrors::NicknameForbidden : QXErrors::None;
 }
 
+bool NameValidator::HasNicknameLength(std::string_view nickname) {
+  return HasLength(nickname, NicknameMinLength, NicknameMaxLength);
+}
+
 QXError NameValidator::ValidateGuildName(std::string_view guildName) {
   if (!HasValidFormat(guildName, GuildNameMinLength, GuildNameMaxLength, true)) return QXErrors::GuildNameInvalid;
   return BannedWordFilter::Instance()->Contains(guildName) ? QXErrors::GuildNameForbidden : QXErrors::None;
 }
 
+bool NameValidator::HasLength(std::string_view name, int min, int max) {
+  const std::size_t units = Utf16Length(name);
+  return units >= static_cast<std::size_t>(min) && units <= static_cast<std::size_t>(max);
+}
+
 bool NameValidator::HasValidFormat(std::string_view name, int min, int max, bool allowSpace) {
+  if (!HasLength(name, min, max)) return false;
   const std::u16string units = ToUtf16(name);
-  if (std::ssize(units) < min || std::ssize(units) > max) return false;
   if (name.starts_with(' ') || name.ends_with(' ') || Contains(name, "  ")) return false;
   return std::ranges::all_of(units,
                              [&](char32_t unit) { return IsNameCharacter(unit) || (allowSpace && unit == U' '); });

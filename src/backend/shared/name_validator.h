@@ -17,10 +17,13 @@ class NameValidator {
 
   /// None, NicknameInvalid or NicknameForbidden.
   static QXError ValidateNickname(std::string_view nickname);
+  /// Whether the nickname is of a length that the rules allow, whatever its characters.
+  static bool HasNicknameLength(std::string_view nickname);
   /// None, GuildNameInvalid or GuildNameForbidden.
   static QXError ValidateGuildName(std::string_view guildName);
 
  private:
+  static bool HasLength(std::string_view name, int min, int max);
   static bool HasValidFormat(std::string_view name, int min, int max, bool allowSpace);
 };
 

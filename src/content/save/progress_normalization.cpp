@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "content/player_progress.h"
@@ -135,15 +136,42 @@ void RepairMine(Progress& progress, int storedTickets) {
   RaiseTo(progress.LastMineReward, 0);
 }
 
+/// The ids handed out so far, each pointing at one after it, so that a run of taken ids is skipped in one jump: a
+/// damaged save whose every item has the same id costs as much as any other.
+class InstanceIds {
+ public:
+  /// The first id from this one upward that is free, after the largest coming back to 1; it is taken from then on.
+  int Take(int wanted) {
+    const int id = FirstFreeFrom(wanted);
+    _after.emplace(id, Following(id));
+    return id;
+  }
+
+ private:
+  static int Following(int id) { return id < std::numeric_limits<int>::max() ? id + 1 : 1; }
+
+  int FirstFreeFrom(int id) {
+    int free = id;
+    for (auto found = _after.find(free); found != _after.end(); found = _after.find(free)) free = found->second;
+    // Every id passed on the way now points past the run, which keeps later walks short.
+    for (auto found = _after.find(id); found != _after.end() && found->second != free; found = _after.find(id)) {
+      id = std::exchange(found->second, free);
+    }
+    return free;
+  }
+
+  std::unordered_map<int, int> _after;
+};
+
 /// Gives each item the first free id from its own upward, and moves `nextId` past them all.
 template <class Item>
 void MakeInstanceIdsUnique(std::vector<Item>& items, int& nextId) {
-  std::unordered_set<int> taken;
+  InstanceIds taken;
   RaiseTo(nextId, 1);
   for (Item& item : items) {
     int& id = item.InstanceId;
     RaiseTo(id, 1);
-    while (!taken.insert(id).second) id = id < std::numeric_limits<int>::max() ? id + 1 : 1;
+    id = taken.Take(id);
     RaiseTo(nextId, SaturatingAdd(id, 1));
   }
 }

@@ -17,7 +17,7 @@ bool Succeeds(Operation operation) {
   try {
     operation();
     return true;
-  } catch (const FileError&) {
+  } catch (const std::exception&) {
     return false;
   }
 }

@@ -14,29 +14,50 @@
 namespace cindervale::engine {
 namespace {
 
-constexpr int CreateOrTruncate = O_WRONLY | O_CREAT | O_TRUNC;
-constexpr int CreateNew = O_WRONLY | O_CREAT | O_EXCL;
+/// Never through a link, and never a file that was there before: whatever stood at the name cannot receive the bytes.
+constexpr int CreateNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+/// A pipe or a device answers at once instead of holding the game until someone writes to it.
+constexpr int ReadWithoutWaiting = O_RDONLY | O_NONBLOCK | O_NOCTTY;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
   throw FileError(Format("Could not {0} {1}: {2}", action, path, std::generic_category().message(error)));
+}
+
+/// Takes away what stands at the path: a link goes, not what it points to.
+void Clear(const std::string& path) {
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("replace", path);
 }
 
 class OpenFile final : public FileWriter {
  public:
   OpenFile(const std::string& path, int flags)
       : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-    if (_descriptor < 0) Fail("open", _path);
+    if (_descriptor >= 0) return;
+    // A final name that is a link refuses to open without following it.
+    if (errno == ELOOP && (flags & O_NOFOLLOW) != 0) throw FileError(_path + " is a link, which is not followed");
+    Fail("open", _path);
   }
   ~OpenFile() override { close(_descriptor); }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
+  /// Only a regular file, and no more than the bound: the size is checked before a byte is read, and again while
+  /// reading, since the file may grow.
   std::string ReadAll() {
+    struct stat status {};
+    if (fstat(_descriptor, &status) != 0) Fail("examine", _path);
+    if (!S_ISREG(status.st_mode)) throw FileError(_path + " is not a regular file");
+    const auto tooLarge = [&] { return FileError(Format("{0} is larger than {1} bytes", _path, MaxReadBytes)); };
+    if (status.st_size > MaxReadBytes) throw tooLarge();
+
+    // In one piece: a string that grew as it went made a frame stutter when a music track began.
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char chunk[16 * 1024];
     while (const ssize_t count = read(_descriptor, chunk, sizeof chunk)) {
       if (count < 0 && errno != EINTR) Fail("read", _path);
       if (count > 0) bytes.append(chunk, static_cast<std::size_t>(count));
+      if (std::ssize(bytes) > MaxReadBytes) throw tooLarge();
     }
     return bytes;
   }
@@ -81,17 +102,19 @@ class DiskFileSystem final : public FileSystem {
  public:
   bool Exists(const std::string& path) override {
     struct stat status {};
-    return stat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
   }
 
-  std::string Read(const std::string& path) override { return OpenFile(path, O_RDONLY).ReadAll(); }
+  std::string Read(const std::string& path) override { return ReadRegularFile(path, false); }
 
   void Write(const std::string& path, std::string_view bytes) override {
-    OpenFile(path, CreateOrTruncate).WriteDurably(bytes);
+    Clear(path);
+    OpenFile(path, CreateNew).WriteDurably(bytes);
   }
 
   std::unique_ptr<FileWriter> OpenWriter(const std::string& path) override {
-    return std::make_unique<OpenFile>(path, CreateOrTruncate);
+    Clear(path);
+    return std::make_unique<OpenFile>(path, CreateNew);
   }
 
   void Move(const std::string& from, const std::string& to) override {
@@ -101,7 +124,8 @@ class DiskFileSystem final : public FileSystem {
 
   void Copy(const std::string& from, const std::string& to, bool overwrite) override {
     const std::string bytes = Read(from);
-    OpenFile(to, overwrite ? CreateOrTruncate : CreateNew).WriteDurably(bytes);
+    if (overwrite) Clear(to);
+    OpenFile(to, CreateNew).WriteDurably(bytes);
     FlushFolder(ParentPath(to));
   }
 
@@ -131,6 +155,10 @@ class DiskFileSystem final : public FileSystem {
 };
 
 }  // namespace
+
+std::string ReadRegularFile(const std::string& path, bool followLink) {
+  return OpenFile(path, followLink ? ReadWithoutWaiting : ReadWithoutWaiting | O_NOFOLLOW).ReadAll();
+}
 
 FileSystem& FileSystem::Disk() {
   static DiskFileSystem disk;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -28,7 +29,12 @@ class FileWriter {
   virtual void Write(std::string_view bytes) = 0;
 };
 
+/// The most the game reads of one file: far above any save, setting or asset it has.
+inline constexpr std::int64_t MaxReadBytes = std::int64_t{64} << 20;
+
 /// The files the game writes. Every failure throws `FileError`. New files are private to the user.
+/// What lies in the data folder may be anything, so nothing here reads or writes through a link at the last name, or
+/// waits on a pipe.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -39,16 +45,18 @@ class FileSystem {
   /// Installs one that the caller keeps alive; null is the disk. Returns the one it replaced.
   static FileSystem* SetCurrent(FileSystem* files);
 
-  /// False only when nothing is there; a path that cannot be examined counts as present. Never throws.
+  /// False only when nothing is there, not even a link; a path that cannot be examined counts as present. Never throws.
   virtual bool Exists(const std::string& path) = 0;
+  /// Only a regular file of at most `MaxReadBytes`; a link, a pipe, a device or a folder is an error.
   virtual std::string Read(const std::string& path) = 0;
-  /// Creates or truncates the file, and returns once the bytes are on the disk.
+  /// Replaces whatever is at the path (a link, never what it points to) by a new file, and returns once the bytes are
+  /// on the disk.
   virtual void Write(const std::string& path, std::string_view bytes) = 0;
-  /// Creates or truncates the file and keeps it open.
+  /// Replaces whatever is at the path by a new file, as `Write` does, and keeps it open.
   virtual std::unique_ptr<FileWriter> OpenWriter(const std::string& path) = 0;
   /// Renames in one step, replacing whatever is at `to`.
   virtual void Move(const std::string& from, const std::string& to) = 0;
-  /// Without `overwrite`, an existing `to` is an error.
+  /// Without `overwrite`, anything at `to` is an error; with it, what is there is replaced as by `Write`.
   virtual void Copy(const std::string& from, const std::string& to, bool overwrite) = 0;
   /// A missing file is not an error.
   virtual void Delete(const std::string& path) = 0;
@@ -62,6 +70,10 @@ class FileSystem {
   /// `Delete` that swallows its failure.
   bool TryDelete(const std::string& path);
 };
+
+/// A regular file of at most `MaxReadBytes` straight from the disk, without waiting on a pipe or a device. Throws
+/// `FileError`.
+std::string ReadRegularFile(const std::string& path, bool followLink);
 
 std::string JoinPath(std::string_view folder, std::string_view name);
 /// The path without its last name; "." when it has only one.

@@ -1,7 +1,6 @@
 #include "engine/io/resources.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <typeindex>
@@ -11,6 +10,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/unicode.h"
+#include "engine/io/file_system.h"
 
 namespace cindervale::engine {
 namespace {
@@ -47,15 +47,12 @@ std::optional<std::string> Resources::Locate(std::string_view path, std::string_
 std::optional<std::string> Resources::ReadBytes(std::string_view path, std::string_view extension) {
   const auto file = Locate(path, extension);
   if (!file) return std::nullopt;
-  // In one piece: a stream that grows as it goes made a frame stutter when a music track began.
-  std::error_code failure;
-  const std::uintmax_t size = std::filesystem::file_size(*file, failure);
-  std::string bytes(failure ? 0 : size, '\0');
-  if (failure || !std::ifstream(*file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
-    Log::Error(*file + ": the file cannot be read");
+  try {
+    return ReadRegularFile(*file, true);
+  } catch (const FileError& error) {
+    Log::Error(*file + ": the file cannot be read (" + error.what() + ")");
     return std::nullopt;
   }
-  return bytes;
 }
 
 std::optional<std::string> Resources::ReadText(std::string_view path) {
@@ -85,7 +82,16 @@ std::vector<std::string> Resources::List(std::string_view folder) {
   return {paths.begin(), paths.end()};
 }
 
-std::string Resources::ShippedRoot() { return (fs::read_symlink("/proc/self/exe").parent_path() / "assets").string(); }
+std::string Resources::ShippedRoot() { return ShippedRootFor(fs::read_symlink("/proc/self/exe").parent_path()); }
+
+std::string Resources::ShippedRootFor(const std::string& programFolder) {
+  // The install rules define where they put the assets, so that the two cannot drift apart.
+  const fs::path beside = fs::path(programFolder) / "assets";
+  const fs::path installed = (fs::path(programFolder) / CINDERVALE_INSTALLED_ASSETS).lexically_normal();
+  std::error_code unreachable;
+  if (fs::is_directory(beside, unreachable) || !fs::is_directory(installed, unreachable)) return beside.string();
+  return installed.string();
+}
 
 void Resources::Reset(std::vector<std::string> roots) {
   std::exchange(cache, {}).clear();

@@ -47,8 +47,11 @@ class Resources {
   /// The resource paths of the files directly in a folder, sorted.
   static std::vector<std::string> List(std::string_view folder);
 
-  /// The folder "assets" beside the running program.
+  /// Where the running program's assets are: see `ShippedRootFor`.
   static std::string ShippedRoot();
+  /// The shipped assets of a program in this folder: "assets" beside it, as in a build folder, or else where an
+  /// installation puts them relative to the program, whichever exists. The first when neither does.
+  static std::string ShippedRootFor(const std::string& programFolder);
   /// Forgets everything loaded. Earlier roots override later ones.
   static void Reset(std::vector<std::string> roots);
 

@@ -35,9 +35,9 @@ constexpr std::pair<int, std::string_view> StatusNames[] = {
     {504, "GatewayTimeout"},
 };
 
-bool HasControlCharacter(std::string_view text) { return std::ranges::any_of(DecodeUtf8(text), IsControl); }
-
 }  // namespace
+
+bool IsSendableInHeader(std::string_view text) { return std::ranges::none_of(DecodeUtf8(text), IsControl); }
 
 std::string HttpResponse::StatusName() const {
   for (const auto& [code, name] : StatusNames) {
@@ -48,8 +48,8 @@ std::string HttpResponse::StatusName() const {
 
 Task<HttpResponse> HttpsClient::Send(HttpRequest request) {
   for (const auto& [name, value] : request.headers) {
-    // A line break would let the value write headers of its own. It may be a secret, so it is not quoted.
-    if (HasControlCharacter(name + value))
+    // The value may be a secret, so it is not quoted.
+    if (!IsSendableInHeader(name + value))
       throw ArgumentError(Format("The header {0} holds a control character.", name));
   }
   const Task<HttpResponse> transfer = Transfer(std::move(request));

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct NetworkError : std::runtime_error {
 struct NetworkTimeout : NetworkError {
   using NetworkError::NetworkError;
 };
+
+/// False for a text with a control character, which could end a header's line and start a header of its own. Such a
+/// header is never sent.
+bool IsSendableInHeader(std::string_view text);
 
 /// Speaks HTTPS and nothing else, always checks the certificate and the host, and follows no redirect.
 class HttpsClient {

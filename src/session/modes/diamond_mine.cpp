@@ -29,6 +29,8 @@ constexpr double OreColumnSpacing = 2.3;
 constexpr double OreRowSpacing = 3;
 constexpr double FirstOreDepth = 10.5;
 constexpr double OreDepthJitter = 0.2;
+/// What any hit takes from ore, whatever the weapon: as much as it has.
+constexpr double DamageToOre = 1;
 constexpr int MostGemsPerOre = 3;
 constexpr float GemPingDelaySeconds = 0.08f;
 
@@ -57,7 +59,6 @@ Routine DiamondMine::Begin() {
   co_await PauseBeforeStart;
 
   _state.Round.Open(0, RunSeconds);
-  _spawner.PlaceWaveInSight();
   SpawnMineWave();
   _state.Toasts.Show("다이아 광산 · 60초 동안 광물을 캐세요!", ToastColor::Reward);
   _state.NotifyState();
@@ -84,17 +85,21 @@ Routine DiamondMine::CompleteMineRun() {
 void DiamondMine::SpawnMineWave() {
   if (!_state.Round.IsRunning() || _state.Round.Time <= 0) return;
 
+  // The player walks up to each wave, so the next one is laid out from where they stand now. Laid out from where the
+  // run began, it would come up ever nearer, until ore stood inside the line where enemies stop and lunge from there.
+  _spawner.PlaceWaveInSight();
   const StageDefinition& stage = _state.Stage.Definition;
   for (int i = 0; i < OreColumns * OreRows; ++i) {
     const int lane = i % OreColumns - OreColumns / 2;
     const int row = i / OreColumns;
-    _spawner.SpawnEnemy({
+    EnemyActor& ore = _spawner.SpawnEnemy({
         .EnemyId = i % 2 == 0 ? stage.EnemyA : stage.EnemyB,
         .X = lane * OreColumnSpacing,
         .Z = FirstOreDepth + row * OreRowSpacing + Random::Range(-OreDepthJitter, OreDepthJitter),
         .HealthOverride = 1,
         .RewardOverride = NextRewardInt(_state.Progress(), "mine_ore", MostGemsPerOre) + 1,
     });
+    ore.FixDamagePerHit(InfiniteNumber::FromDouble(DamageToOre));
     ++_state.Round.TotalEnemies;
   }
 }

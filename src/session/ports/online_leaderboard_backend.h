@@ -10,6 +10,8 @@ namespace cindervale::session {
 
 struct OnlineProfile {
   std::string UserId;
+  /// The server's name for the player, which the game adopts and saves. Empty when there is none, or none of a length
+  /// that the nickname rules allow.
   std::string Nickname;
 };
 

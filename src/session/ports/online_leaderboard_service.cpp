@@ -53,9 +53,9 @@ class OnlineLeaderboardService::Client : public std::enable_shared_from_this<Cli
     try {
       co_await EnsureSession();
       if (submit) co_await SubmitIfNeeded(stage, round);
-      error.clear();
     } catch (...) {
-      Fail(std::current_exception());
+      // What the player sees is the outcome of a ranking load, which a sync neither clears nor replaces.
+      NoteFailure(std::current_exception());
     }
     _gate.Release();
     RaiseChanged();
@@ -149,11 +149,14 @@ class OnlineLeaderboardService::Client : public std::enable_shared_from_this<Cli
     }
   }
 
-  void Fail(const std::exception_ptr& failure) {
-    const std::string code = CodeOf(failure);
+  /// Forgets the session if the failure ended it, and gives the failure's key.
+  std::string NoteFailure(const std::exception_ptr& failure) {
+    std::string code = CodeOf(failure);
     if (EndsSession(code)) _signedIn = false;
-    error = MessageFor(code);
+    return code;
   }
+
+  void Fail(const std::exception_ptr& failure) { error = MessageFor(NoteFailure(failure)); }
 
   // A subscriber that throws must not leave an operation half done.
   void RaiseChanged() {

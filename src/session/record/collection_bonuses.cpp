@@ -29,8 +29,12 @@ int AquariumCriticalValue(const PlayerProgress& progress) {
   return SumOverFish(progress, TarrowindBalance::FishCriticalValue);
 }
 
+int AquariumCriticalChancePercent(const PlayerProgress& progress) {
+  return std::clamp(AquariumCriticalChanceValue(progress), 0, 100);
+}
+
 float AquariumCriticalChance(const PlayerProgress& progress) {
-  return std::clamp(static_cast<float>(AquariumCriticalChanceValue(progress)) / 100, 0.0f, 1.0f);
+  return static_cast<float>(AquariumCriticalChancePercent(progress)) / 100;
 }
 
 float AquariumCriticalDamageMultiplier(const PlayerProgress& progress) {

@@ -9,11 +9,13 @@ struct PlayerProgress;
 // What skins, fish and pets are worth in a fight.
 namespace cindervale::session {
 
-/// Percentages, summed over the fish.
+/// Percentages, summed over the fish. The chance's sum passes 100 with a handful of fish.
 int AquariumPower(const PlayerProgress& progress);
 int AquariumCriticalChanceValue(const PlayerProgress& progress);
 int AquariumCriticalValue(const PlayerProgress& progress);
-/// From 0 to 1.
+/// The chance that a shot is critical, as the fights use it: from 0 to 100.
+int AquariumCriticalChancePercent(const PlayerProgress& progress);
+/// The same, from 0 to 1.
 float AquariumCriticalChance(const PlayerProgress& progress);
 float AquariumCriticalDamageMultiplier(const PlayerProgress& progress);
 

@@ -27,6 +27,9 @@ constexpr std::array<Box, CardCount> AttendanceCardRects{{
 /// As fractions of each card's width, so that the gems come out the same size.
 constexpr std::array<double, CardCount> GemHalfWidths{0.1765, 0.19, 0.19, 0.19, 0.19, 0.19, 0.059};
 
+/// Over the gem and clear of the amount. The stamp keeps its aspect, so it is as high as this band on every card.
+constexpr Anchors ClaimedStampSpot{{0.2, 0.27}, {0.8, 0.71}};
+
 std::span<const int> WeekOfRewards() {
   const std::span<const int> rewards = SoftLaunchContent::AttendanceRewards();
   if (rewards.size() != CardCount) {
@@ -72,7 +75,8 @@ void AttendancePopup::Build(Image& content) {
   CanvasRect& grid = Widgets().Stretch(Widgets().CreateRect("AttendanceGrid", content));
   const std::span<const int> rewards = WeekOfRewards();
   for (int index = 0; index < CardCount; ++index) _cards[index] = BuildCard(grid, index, rewards[index]);
-  page.CloseButton(Box{480, 1697, 105, 111});
+  // On the frame's corner: below it, it would sit on the upgrade cards.
+  page.CloseButton(Box{962, 322, 105, 111});
 }
 
 AttendancePopup::DayCard AttendancePopup::BuildCard(CanvasRect& grid, int index, int reward) {
@@ -85,11 +89,21 @@ AttendancePopup::DayCard AttendancePopup::BuildCard(CanvasRect& grid, int index,
   card.day = onFace.Text("Day", DayTitle(index), Anchors{{0, 0.7}, {1, 1}}, {35, Cream, 4});
   onFace.Icon("Icon", IconPath("Gem"), Anchors{{0.5 - gem, 0.265}, {0.5 + gem, 0.635}});
   card.amount = onFace.Text("Amount", std::to_string(reward), Anchors{{0, 0.085}, {1, 0.36}}, {39, Cream, 4});
+  card.complete = BuildClaimedMark(onFace);
   card.claim = Widgets().MakeButton(face, [this] { Game().ClaimAttendance(); });
 
   card.current->SetActive(index == 0);
   card.claim->SetEnabled(index == 0);
   return card;
+}
+
+Handle<Node> AttendancePopup::BuildClaimedMark(const PanelBuilder& face) {
+  // The card darkens under a stamp, as on the shipped screen.
+  Image& shade = face.Backing("Complete", "AttendanceNormal", WholeParent, Color::Hex(0x3A2416, 0.5f));
+  Image& stamp = PanelBuilder(Widgets(), shade).Icon("Stamp", "Sprites/UI/Kit/CheckStamp", ClaimedStampSpot);
+  stamp.GetNode().SetLocalRotation(Euler(0, 0, 10));
+  shade.GetNode().SetActive(false);
+  return shade.GetNode();
 }
 
 void AttendancePopup::Refresh() {

@@ -6,6 +6,8 @@
 
 namespace cindervale::ui {
 
+class PanelBuilder;
+
 /// The week of daily gem rewards. Today's card is the claim button.
 class AttendancePopup final : public Popup {
  public:
@@ -23,12 +25,13 @@ class AttendancePopup final : public Popup {
     Handle<TextLabel> day;
     Handle<TextLabel> amount;
     Handle<Node> current;
-    /// Only authored cards have the mark.
+    /// The claimed mark.
     Handle<Node> complete;
     Handle<Button> claim;
   };
 
   DayCard BuildCard(CanvasRect& grid, int index, int reward);
+  Handle<Node> BuildClaimedMark(const PanelBuilder& face);
 
   std::array<DayCard, AttendanceCardCount> _cards;
 };

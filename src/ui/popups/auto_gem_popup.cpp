@@ -40,7 +40,8 @@ void AutoGemPopup::BuildHeading(const PanelBuilder& frame) {
       frame.Text("AutoGemDescriptionLeft", "1분마다", Box{142, 201, 205, 54}, {30, Ink, 1, TextAlign::Right, Cream});
   left.SetCharacterSpacing(-3);
   WidgetFactory::SetReferenceTextWeight(left, 0.12);
-  frame.Icon("Icon", IconPath("Gem"), Box{350, 212, 34, 32});
+  // As far from the words on its left as from those on its right.
+  frame.Icon("Icon", IconPath("Gem"), Box{355, 212, 34, 32});
   TextLabel& right = frame.Text("AutoGemDescriptionRight", "1개씩 획득합니다.", Box{394, 201, 320, 54},
                                 {30, Ink, 1, TextAlign::Left, Cream});
   right.SetCharacterSpacing(0.4);
@@ -54,7 +55,8 @@ void AutoGemPopup::BuildBank(const PanelBuilder& frame) {
   pill.Icon("Icon", IconPath("Gem"), Anchors{{0.02, -0.14}, {0.22, 1.14}});
   _autoGemBankText = pill.Text("AutoGemBankAmount", "0/500", Anchors{{0.22, 0}, {0.96, 1}}, {26, Cream, 3});
 
-  _autoGemButton = frame.SkinButton("AutoGemAction", "ButtonCream", Box{275, 318, 313, 136}, "", {40, Cream, 5},
+  // A little below the bank, which it would otherwise touch.
+  _autoGemButton = frame.SkinButton("AutoGemAction", "ButtonCream", Box{275, 330, 313, 136}, "", {40, Cream, 5},
                                     [this] { Game().CollectAutoGemBank(); }, {0.51f, 0.84f, 0.99f, 1});
   _autoGemActionLabel = FindLabel(_autoGemButton);
   CanvasRect& label = _autoGemActionLabel->GetRect();

@@ -142,8 +142,8 @@ void BuffsPopup::BuildPackageOffer(const PanelBuilder& page) {
   offer.DesignerText("BuffOfferGems", "1000", Box{226, 134, 104, 42}, {27, Cream});
   offer.DesignerText("BuffOfferTitle", "영구버프 패키지", Box{350, 37, 280, 50}, {30, Cream, 0, TextAlign::Left});
   offer.DesignerText("BuffOfferCopy", "공격력, 돈 획득량이 3배 증가하는\n버프를 영구적으로 획득합니다.",
-                     Box{350, 91, 270, 88}, {19, DesignerMutedText, 0, TextAlign::Left});
-  SellPackageWith(&offer.DesignerButton("BuffPreview", YesFace, Box{642, 65, 300, 120}, "$7.99", 31, {}));
+                     Box{350, 91, 300, 88}, {21, DesignerMutedText, 0, TextAlign::Left});
+  SellPackageWith(&offer.DesignerButton("BuffPreview", YesFace, Box{668, 65, 280, 120}, "$7.99", 31, {}));
 }
 
 void BuffsPopup::Refresh() {

@@ -9,8 +9,8 @@
 namespace cindervale::ui {
 namespace {
 
-/// High enough for the offer to end above the bottom of a 9:16 screen.
-constexpr double FrameTop = 700;
+/// High enough that the offer below the frame ends above the upgrade cards of the shortest screen.
+constexpr double FrameTop = 450;
 constexpr double OfferTop = FrameTop + 918;
 constexpr Color FrameColor = Color::Hex(0xB7D7E9);
 

@@ -30,21 +30,23 @@ void RankingPopup::Bind(const AuthoredBinder& content) {
 
 void RankingPopup::Build(Image& content) {
   const PanelBuilder page(Widgets(), content);
-  page.Panel("RankingFrame", "PanelFlatGold", Box{30, 245, 1027, 1436});
-  page.Plain("RankingListBed", Box{61, 515, 969, 1130}, Color::Hex(0xE2C17C));
-  page.SkinButton("Nickname", "ButtonYellow", Box{416, 124, 260, 88}, "닉네임 변경", {34, Cream, 4},
+  page.Panel("RankingFrame", "PanelFlatGold", Box{30, 245, 1027, 1366});
+  // The bed holds the eight rows. The tabs and the name button share the frame's foot: below it they would sit on the
+  // upgrade cards, and above it on the stage's name.
+  page.Plain("RankingListBed", Box{61, 380, 969, 1092}, Color::Hex(0xE2C17C));
+  page.SkinButton("Nickname", "ButtonYellow", Box{762, 1486, 268, 92}, "닉네임 변경", {34, Cream, 4},
                   [this] { _editor.ShowNicknameEditor(); });
   page.Icon("Icon", IconPath("Ranking"), Box{501, 223, 89, 88});
   page.CloseButton(Box{966, 227, 98, 103});
 
-  page.Text("RankHeader", "순위", Box{58, 327, 145, 47}, {24, Ink});
-  page.Text("NicknameHeader", "닉네임", Box{228, 327, 380, 47}, {24, Ink, 0, TextAlign::Left});
-  page.Text("StageHeader", "최고 스테이지", Box{588, 327, 400, 47}, {24, Ink, 0, TextAlign::Right});
+  page.Text("RankHeader", "순위", Box{58, 327, 145, 47}, {28, Ink});
+  page.Text("NicknameHeader", "닉네임", Box{228, 327, 380, 47}, {28, Ink, 0, TextAlign::Left});
+  page.Text("StageHeader", "최고 스테이지", Box{588, 327, 400, 47}, {28, Ink, 0, TextAlign::Right});
   _rankingList = Widgets().Stretch(Widgets().CreateRect("RankingList", content));
 
-  _rankingTopButton = page.SkinButton("Top30", "RankingTabActive", Box{265, 1663, 273, 96}, "TOP 30", {31, Cream, 4},
+  _rankingTopButton = page.SkinButton("Top30", "RankingTabActive", Box{61, 1486, 273, 92}, "TOP 30", {31, Cream, 4},
                                       [this] { SetRankingView(true); });
-  _rankingAroundButton = page.SkinButton("Around", "RankingTabInactive", Box{535, 1663, 295, 96}, "내 주변",
+  _rankingAroundButton = page.SkinButton("Around", "RankingTabInactive", Box{332, 1486, 295, 92}, "내 주변",
                                          {31, Cream, 4}, [this] { SetRankingView(false); });
   _editor.BuildNicknameEditor(content);
 }

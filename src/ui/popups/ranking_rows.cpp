@@ -14,7 +14,8 @@ namespace {
 
 constexpr int RivalsAbovePlayer = 3;
 constexpr int BuiltRowCount = 8;
-constexpr double BuiltRowPitch = 145;
+/// Eight rows and the tabs below them fit above the upgrade cards of the shortest screen.
+constexpr double BuiltRowPitch = 136;
 constexpr std::array<std::string_view, 3> MedalPaths{"Sprites/UI/Kit/MedalGold", "Sprites/UI/Kit/MedalSilver",
                                                      "Sprites/UI/Kit/MedalBronze"};
 
@@ -120,7 +121,7 @@ void BuildRankingRows(WidgetFactory& widgets, CanvasRect& list, RankingEntries e
     const RankingEntry& entry = entries[start + i];
     const char* stripe = i % 2 == 0 ? "RankingRowGold" : "RankingRowOrange";
     Image& row = rows.Panel(Format("RankRow_{0}", start + i + 1), entry.IsPlayer ? "RankingRowSelf" : stripe,
-                            Box{71, 388 + BuiltRowPitch * i, 946, 128});
+                            Box{71, 388 + BuiltRowPitch * i, 946, 122});
     FillBuiltRow(rows.Inside(row), entry);
   }
 }

@@ -16,6 +16,9 @@ namespace {
 using Skin = DesignerPopupSkinCatalog;
 
 constexpr double CardMultiplier = 0.36;
+/// Two lines at this size still fit a button, and the outline keeps cream text readable on the light faces.
+constexpr double ButtonLineSize = 30;
+constexpr double ButtonLineOutline = 3;
 
 struct PermanentUpgrade {
   std::string_view label;
@@ -93,8 +96,9 @@ void RebirthPopup::BuildOffers(const PanelBuilder& page) {
   page.DesignerPanel("AdReward", Box{105, 620, 870, 178}, CardMultiplier);
   page.DesignerIcon("AdRewardIcon", RebirthIcon(), Box{132, 655, 108, 108});
   page.DesignerText("AdText", "광고 보너스\n<size=43>보상 ×3</size>", Box{270, 631, 420, 150}, Copy);
-  _rewardedRebirthButton = page.DesignerButton("Free", GoFace, Box{720, 664, 225, 90}, "Free\n1/1", 27,
+  _rewardedRebirthButton = page.DesignerButton("Free", GoFace, Box{720, 664, 225, 90}, "Free\n1/1", ButtonLineSize,
                                                [this] { HandleRewardedRebirthRequest(); });
+  Widgets().AddTextOutline(FindLabel(_rewardedRebirthButton), Ink, ButtonLineOutline);
 }
 
 void RebirthPopup::BuildPermanentRow(const PanelBuilder& page, UpgradeKind kind) {
@@ -104,8 +108,9 @@ void RebirthPopup::BuildPermanentRow(const PanelBuilder& page, UpgradeKind kind)
   row.DesignerIcon("Icon", upgrade.icon, IconPath(upgrade.fallbackIcon), Anchors{{0.035, 0.25}, {0.185, 0.93}});
   TextLabel& text = row.DesignerText("PermanentLabel", RowText(kind, 0), Anchors{{0.21, 0}, {0.65, 1}},
                                      {31, Cream, 0, TextAlign::Left});
-  Button& button = row.DesignerButton("Upgrade", YesFace, Anchors{{0.69, 0.26}, {0.97, 0.74}}, CostText(kind, 0), 25,
-                                      BuyAction(kind), {.autoRepeat = true});
+  Button& button = row.DesignerButton("Upgrade", YesFace, Anchors{{0.69, 0.26}, {0.97, 0.74}}, CostText(kind, 0),
+                                      ButtonLineSize, BuyAction(kind), {.autoRepeat = true});
+  Widgets().AddTextOutline(FindLabel(button), Ink, ButtonLineOutline);
   _permanentRows[IndexOf(kind)] = {text, FindLabel(button)};
 }
 

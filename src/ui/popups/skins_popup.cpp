@@ -27,7 +27,8 @@ void SkinsPopup::Build(Image& content) {
   Widgets().AddPanelPattern(sheet, {0.25f, 0.13f, 0.03f, 0.08f});
   BuildHeader(page.Inside(sheet));
   BuildGrid(page.Inside(sheet));
-  WidgetFactory::PlaceFromBottom(Widgets().CreateCloseButton(content), {947, 1690, 106, 106});
+  // On the sheet's corner, below the gem balance at the top of the shortest screen.
+  WidgetFactory::PlaceFromBottom(Widgets().CreateCloseButton(content), {966, 1612, 96, 96});
 }
 
 void SkinsPopup::Refresh() {

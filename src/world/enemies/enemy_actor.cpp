@@ -175,6 +175,7 @@ void EnemyActor::ApplyAuthoredSurfacePose(double surfaceY, const Vec3& /*surface
 
 void EnemyActor::TakeDamage(InfiniteNumber amount, bool critical) {
   if (!CanBeTargeted() || !_visual) return;
+  if (_damagePerHit && amount.IsPositive()) amount = *_damagePerHit;
   const float fractionBefore = HealthFraction();
   _health = _health.Subtract(amount);
 

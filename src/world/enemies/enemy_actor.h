@@ -53,6 +53,8 @@ class EnemyActor final : public DamageTextTarget {
   /// Never calls the owner: a death is reported from a later update.
   void TakeDamage(InfiniteNumber amount, bool critical);
   void TakeDamage(float amount, bool critical) { TakeDamage(InfiniteNumber::FromDouble(amount), critical); }
+  /// From now on any hit that deals something takes exactly this, and shows it: ore breaks alike under every weapon.
+  void FixDamagePerHit(InfiniteNumber amount) { _damagePerHit = amount; }
 
   std::int64_t Reward() const { return _reward; }
   bool IsBoss() const { return _isBoss; }
@@ -110,6 +112,7 @@ class EnemyActor final : public DamageTextTarget {
   InfiniteNumber _maxHealth = InfiniteNumber::One;
   InfiniteNumber _health = InfiniteNumber::One;
   std::int64_t _reward = 1;
+  std::optional<InfiniteNumber> _damagePerHit;
   bool _isBoss = false;
   Life _life = Life::Alive;
 

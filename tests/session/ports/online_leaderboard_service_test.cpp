@@ -35,12 +35,27 @@ TEST_F(LeaderboardService, RetriesAFailedSubmissionAndSignsInAgainOnlyWhenTheSes
   EXPECT_EQ(service->Error(), "서버에 연결하지 못했습니다. 다시 시도해 주세요");
   EXPECT_FALSE(service->IsLoading());
 
+  // A sync's outcome is not the ranking's: the refresh's failure stays on show.
   backend->FailNextWith("DuplicatedLogin");
   service->SyncAsync(2, 1, true);
-  EXPECT_EQ(service->Error(), "로그인이 만료되었습니다. 다시 시도해 주세요");
   service->SyncAsync(2, 1, true);
-  EXPECT_EQ(service->Error(), "");
+  EXPECT_EQ(service->Error(), "서버에 연결하지 못했습니다. 다시 시도해 주세요");
   EXPECT_THAT(backend->calls, ElementsAre("signin", "submit 2-1", "submit 2-1", "signin", "submit 2-1"));
+}
+
+TEST_F(LeaderboardService, AFailedLoadOutlastsTheSyncThatWaitedForIt) {
+  service->SyncAsync(1, 1, true);
+  backend->Hold();
+  service->RefreshAsync(false, 1, 1, true);
+  backend->FailNextWith(std::make_exception_ptr(std::runtime_error("timed out")));
+  service->SyncAsync(1, 1, true);
+  backend->Release();
+  EXPECT_THAT(backend->calls, ElementsAre("signin", "submit 1-1", "ranks top"));
+  EXPECT_EQ(service->Error(), "서버에 연결하지 못했습니다. 다시 시도해 주세요");
+
+  service->RefreshAsync(false, 1, 1, true);
+  EXPECT_EQ(service->Error(), "");
+  EXPECT_EQ(service->Entries(false).size(), 2u);
 }
 
 TEST_F(LeaderboardService, OnlyTheLatestRefreshIsSeen) {

@@ -43,7 +43,7 @@ TEST_P(DailyPopupsTest, OnlyTodaysCardPaysAndOnlyOnce) {
   pressCard("Day_1");
   pressCard("Day_2");
   EXPECT_EQ(Progress().Gems, gems + SoftLaunchContent::AttendanceRewards()[0]);
-  EXPECT_EQ(Week(), IsAuthored() ? "x......" : ".......");
+  EXPECT_EQ(Week(), "x......");
 
   Tap("Popup_Attendance/Close");
   EXPECT_EQ(Ui().ActivePopup(), PopupId::None);
@@ -52,9 +52,9 @@ TEST_P(DailyPopupsTest, OnlyTodaysCardPaysAndOnlyOnce) {
 TEST_P(DailyPopupsTest, AFinishedWeekStaysStampedUntilTomorrow) {
   Arrange([](PlayerProgress& progress) { progress.AttendanceDay = 6; });
   Tap("Top_Attendance");
-  EXPECT_EQ(Week(), IsAuthored() ? "xxxxxx!" : "......!");
+  EXPECT_EQ(Week(), "xxxxxx!");
   TapDay(7);
-  EXPECT_EQ(Week(), IsAuthored() ? "xxxxxxx" : ".......");
+  EXPECT_EQ(Week(), "xxxxxxx");
 
   Start(Day);
   Play("wait 0.5\nback");

@@ -156,6 +156,38 @@ TEST_F(PostLaunchPopups, AFishMergesOnlyIntoItsTwinBelowTheTopSpecies) {
   EXPECT_LT(Length(PlaceOf("FishSlot_5") - Vec2(12, -12)), 3);
 }
 
+TEST_F(PostLaunchPopups, TheAquariumShowsTheCriticalChanceThatShotsUse) {
+  // Their chances add up to 1012 %.
+  StartAsVeteran([](PlayerProgress& progress) {
+    for (int species = 0; species < 8; ++species) {
+      progress.FishInventory.push_back({++progress.NextFishInstanceId, species});
+    }
+  });
+  const auto chanceShown = [&] {
+    return Named("Popup_Aquarium").FindDescendant("StatPill_1")->FindDescendant("Value")->Get<TextLabel>()->Text();
+  };
+
+  for (const int height : {960, 1200}) {
+    if (height != options.launch.height) {
+      options.launch.height = height;
+      Start();
+      simulation->Wait(0.1);
+    }
+    for (const GameLanguage language : {GameLanguage::Korean, GameLanguage::English}) {
+      SCOPED_TRACE(Format("540x{0} {1}", height, language == GameLanguage::English ? "en" : "ko"));
+      Lan::SetLanguage(language, false);
+      Tap("Side_생선");
+      EXPECT_EQ(chanceShown(), "100%");
+      Play("back\nwait 0.3");
+    }
+  }
+
+  Tap("Side_생선");
+  Progress().FishInventory = {{1, 2}, {2, 3}, {3, 0}};
+  Ui().Refresh();
+  EXPECT_EQ(chanceShown(), "23%");
+}
+
 TEST_F(PostLaunchPopups, PetsAreRecruitedChosenAndGrown) {
   StartAsVeteran([](PlayerProgress& progress) { progress.Gems = 150; });
   Tap("Side_펫");

@@ -20,6 +20,7 @@ namespace {
 using namespace ui;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
 class RankingPopupTest : public BothFormsTest {
@@ -67,6 +68,29 @@ class RankingPopupTest : public BothFormsTest {
 
   static bool IsEditing() { return NodeAt("NicknameEditor").IsActiveInHierarchy(); }
 
+  /// The sync that comes due while the ranking loads waits for it, and neither it nor the next one, which has nothing
+  /// to send, hides the load's failure.
+  void ExpectAFailedLoadToOutlastTheSyncs(std::string_view language, std::string_view failure, std::string_view empty) {
+    options.launch.language = language;
+    StartWithFakeServer();
+    server->Hold();
+    Tap("Top_Ranking");
+    server->FailNextWith(std::make_exception_ptr(std::runtime_error("timed out")));
+    Play("wait 31");
+    server->Release();
+    Play("wait 0.1");
+    EXPECT_THAT(server->calls, ElementsAre("signin", "signin", "submit 9-1"));
+    EXPECT_TRUE(Shows(failure));
+
+    server->calls.clear();
+    Play("wait 31");
+    EXPECT_THAT(server->calls, IsEmpty());
+    EXPECT_TRUE(Shows(failure));
+
+    Tap("Retry");
+    EXPECT_TRUE(Shows(empty));
+  }
+
   std::shared_ptr<FakeLeaderboardBackend> server = std::make_shared<FakeLeaderboardBackend>();
 };
 
@@ -91,6 +115,14 @@ TEST_P(RankingPopupTest, TheStatusTellsLoadingFailureAndEmptinessApart) {
   Tap("Around");
   EXPECT_FALSE(NodeAt("OnlineRankingStatus").IsActiveSelf());
   EXPECT_THAT(Column("Stage"), ElementsAre("Stage 99-2", "Stage 98-2"));
+}
+
+TEST_P(RankingPopupTest, AFailedLoadOutlastsTheSyncsInKorean) {
+  ExpectAFailedLoadToOutlastTheSyncs("ko", "서버에 연결하지 못했습니다", "아직 등록된 기록이 없습니다");
+}
+
+TEST_P(RankingPopupTest, AFailedLoadOutlastsTheSyncsInEnglish) {
+  ExpectAFailedLoadToOutlastTheSyncs("en", "Couldn't reach the server", "No records yet");
 }
 
 TEST_P(RankingPopupTest, AroundMeShowsThreeRivalsAboveThePlayer) {

@@ -9,6 +9,7 @@
 #include "support/recording_audio_device.h"
 #include "ui/components/runtime_scale_pop.h"
 #include "ui/popups/weapons/weapon_drag.h"
+#include "ui/shell/node_ref.h"
 
 namespace cindervale::test {
 namespace {
@@ -227,6 +228,19 @@ TEST_P(WeaponsPopupTest, DetailsShowAnOwnedWeaponAtItsLevelAndACatalogOneAtNone)
   Tap("Catalog_12");
   EXPECT_EQ(TextAt("WeaponDetailsPanel/WeaponKind"), "폭발");
   EXPECT_THAT(TextAt("Description"), HasSubstr("폭발을 일으켜"));
+}
+
+TEST_P(WeaponsPopupTest, TheCatalogShowsEveryCardWhole) {
+  OpenWith({"D..", ""});
+  Tap("Catalog");
+  Node& content = NodeAt("WeaponCatalogContent");
+  const Rect window = NodeRef(*content.Parent()).GetRect().ScreenRect();
+  for (Node* card : content.Children()) {
+    const Rect face = NodeRef(*card).GetRect().ScreenRect();
+    SCOPED_TRACE(card->Name());
+    EXPECT_GE(face.min.y, window.min.y - 0.5);
+    EXPECT_LE(face.max.y, window.max.y + 0.5);
+  }
 }
 
 TEST_P(WeaponsPopupTest, BackClosesTheDetailsThenTheCatalogThenThePopup) {

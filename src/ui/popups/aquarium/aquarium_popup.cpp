@@ -24,7 +24,8 @@ void AquariumPopup::Build(Image& content) {
   sheet.SkinButton("FishInfo", "ButtonCream", Box{836, 1299, 174, 74}, "정보", {28, Ink},
                    [this] { Ui().ShowToast("생선은 보유만 해도 컬렉션 효과가 누적됩니다.", Cyan); });
   BuildDrawCards(sheet);
-  WidgetFactory::PlaceFromBottom(Widgets().CreateCloseButton(content), {956, 1650, 106, 106});
+  // On the sheet's corner, below the gem balance at the top of the shortest screen.
+  WidgetFactory::PlaceFromBottom(Widgets().CreateCloseButton(content), {966, 1612, 96, 96});
 }
 
 void AquariumPopup::Subscribe(CindervaleGame& game) {
@@ -37,7 +38,7 @@ void AquariumPopup::Refresh() {
   const int capacity = CindervaleGame::FishCapacityLimit();
   SetText(_aquariumCountText, Format("{0}/{1}", count, capacity));
   SetText(_referenceAquariumStats[0], Format("+{0}%", Game().AquariumPower()));
-  SetText(_referenceAquariumStats[1], Format("{0}%", Game().AquariumCriticalChanceValue()));
+  SetText(_referenceAquariumStats[1], Format("{0}%", Game().AquariumCriticalChancePercent()));
   SetText(_referenceAquariumStats[2], Format("+{0}%", Game().AquariumCriticalValue()));
 
   const int price = CindervaleGame::FishDrawCost();

@@ -1,5 +1,7 @@
 #include "ui/popups/weapons/weapon_catalog.h"
 
+#include <algorithm>
+
 #include "content/soft_launch_content.h"
 #include "engine/core/format.h"
 #include "ui/popups/panel_builder.h"
@@ -12,6 +14,17 @@ namespace {
 
 constexpr Color OverlayColor{0.035f, 0.025f, 0.055f, 0.94f};
 constexpr double CardTintAmount = 0.18;
+constexpr Vec2 CatalogCell{230, 260};
+constexpr Vec2 CatalogSpacing{24, 18};
+constexpr int CatalogColumns = 4;
+constexpr double CatalogGridTop = 280;
+/// Past this many rows the grid scrolls: the frame must end above the foot of the shortest screen.
+constexpr int CatalogRowsShown = 5;
+
+double CatalogGridHeight(int cards) {
+  const int rows = std::clamp((cards + CatalogColumns - 1) / CatalogColumns, 1, CatalogRowsShown);
+  return rows * CatalogCell.y + (rows - 1) * CatalogSpacing.y;
+}
 
 std::string CardName(const WeaponDefinition& definition) { return Format("Catalog_{0}", definition.Id); }
 
@@ -27,14 +40,17 @@ void WeaponCatalog::Bind(const AuthoredBinder& overlay) {
 void WeaponCatalog::BuildWeaponCatalog(const PanelBuilder& page) {
   _weaponCatalogOverlay = page.Overlay("WeaponCatalogOverlay", OverlayColor).GetNode();
   const PanelBuilder overlay = page.Inside(_weaponCatalogOverlay);
-  overlay.DesignerPanel("WeaponCatalogFrame", Box{22, 34, 1036, 1810}, 0.25);
+  // The window is as tall as the whole grid, so that no row is cut, and the frame ends just below it.
+  const double gridHeight = CatalogGridHeight(static_cast<int>(SoftLaunchContent::Weapons().size()));
+  overlay.DesignerPanel("WeaponCatalogFrame", Box{22, 34, 1036, CatalogGridTop + gridHeight + 50}, 0.25);
   overlay.DesignerBanner("WeaponCatalogBanner", Box{60, 58, 960, 180}, true);
   overlay.DesignerIcon("WeaponCatalogIcon", WeaponsIcon(Widgets()), Box{84, 88, 108, 108});
   overlay.DesignerText("WeaponCatalogTitle", "무기 도감", Box{240, 91, 600, 96}, {62, Cream});
 
-  ScrollView& scroll = overlay.Scroller("WeaponCatalogGrid", Box{44, 280, 992, 1300}, ScrollAxis::Vertical);
+  ScrollView& scroll =
+      overlay.Scroller("WeaponCatalogGrid", Box{44, CatalogGridTop, 992, gridHeight}, ScrollAxis::Vertical);
   scroll.Configure({.ends = ScrollEnds::Clamped});
-  scroll.SetContent(&CreateWeaponGrid(Widgets(), "WeaponCatalogContent", scroll, {230, 260}, {24, 18}));
+  scroll.SetContent(&CreateWeaponGrid(Widgets(), "WeaponCatalogContent", scroll, CatalogCell, CatalogSpacing));
   RebuildWeaponCatalogContent(scroll.Content(), {Handle<Node>(), nullptr});
 
   overlay.OverlayCloseButton("CatalogClose", Box{970, 26, 78, 90}, HideAction());
