@@ -7,12 +7,12 @@
 #include "content/local_save_service.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/format.h"
+#include "session/calendar/expansion_clock.h"
 #include "session/core/counters.h"
-#include "session/core/expansion_clock.h"
-#include "session/core/options.h"
 #include "session/core/session_state.h"
 #include "session/modes/diamond_mine.h"
 #include "session/rounds/main_rounds.h"
+#include "session/setup/options.h"
 #include "world/enemies/enemy_actor.h"
 
 namespace cindervale::session {

@@ -5,9 +5,9 @@
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
-#include "session/core/world_setup.h"
 #include "session/ports/publisher_analytics.h"
 #include "session/session_features.h"
+#include "session/setup/world_setup.h"
 #include "world/audio/game_audio.h"
 
 // The session's life and its frame. What the screen may ask of it is in "cindervale_game_commands.cpp".

@@ -2,11 +2,11 @@
 
 #include "content/developer_ui_policy.h"
 #include "content/local_save_service.h"
-#include "session/calendar/season.h"
+#include "session/aim/engagement.h"
 #include "session/cindervale_game.h"
-#include "session/collections/collection_bonuses.h"
-#include "session/combat/engagement.h"
-#include "session/combat/weapon_stats.h"
+#include "session/record/collection_bonuses.h"
+#include "session/record/season.h"
+#include "session/record/weapon_stats.h"
 #include "session/session_features.h"
 
 // Hands each of the session's public operations to the feature that has its rules.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/calendar/daily_reset.h"
+#include "session/calendar/expansion_clock.h"
 #include "session/calendar/exploration.h"
 #include "session/calendar/hunting_bounty.h"
 #include "session/calendar/missions.h"
@@ -10,9 +11,7 @@
 #include "session/collections/pets.h"
 #include "session/collections/skins.h"
 #include "session/combat/combat.h"
-#include "session/core/expansion_clock.h"
 #include "session/core/leaderboard_link.h"
-#include "session/core/options.h"
 #include "session/core/session_state.h"
 #include "session/economy/attendance.h"
 #include "session/economy/auto_gem_bank.h"
@@ -35,6 +34,7 @@
 #include "session/rounds/main_rounds.h"
 #include "session/rounds/round_ending.h"
 #include "session/rounds/stage_transition.h"
+#include "session/setup/options.h"
 
 namespace cindervale::session {
 

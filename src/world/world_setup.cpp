@@ -13,11 +13,11 @@
 #include "world/battle_view/soft_launch_battle_view.h"
 #include "world/effects/muzzle_sprite_effect.h"
 #include "world/effects/world_bullet_impact_flash.h"
-#include "world/effects/world_bullet_projectile.h"
 #include "world/effects/world_muzzle_flash.h"
 #include "world/effects/world_shell_casing.h"
 #include "world/enemies/enemy_actor.h"
 #include "world/enemies/enemy_death_burst.h"
+#include "world/projectiles/world_bullet_projectile.h"
 #include "world/scenery/stage1_environment_streamer.h"
 
 namespace cindervale::world {

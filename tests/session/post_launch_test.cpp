@@ -1,7 +1,7 @@
 #include <limits>
 
-#include "session/calendar/season.h"
-#include "session/collections/collection_bonuses.h"
+#include "session/record/collection_bonuses.h"
+#include "session/record/season.h"
 #include "support/session_test.h"
 
 namespace cindervale::test {

@@ -11,8 +11,10 @@
 #include "ui/components/ui_motion_catalog.h"
 #include "world/art/world_art.h"
 #include "world/audio/game_audio.h"
+#include "world/audio/game_audio_service.h"
 #include "world/audio/sound_table.h"
 #include "world/battle_view/soft_launch_battle_view.h"
+#include "world/effects/effect_surroundings.h"
 #include "world/enemies/enemy_actor.h"
 #include "world/world_setup.h"
 
@@ -48,11 +50,15 @@ class BattleTest : public ContentTest, public world::EnemyOwner {
     engine::Node& node = engine::Node::Create("Enemy");
     node.SetPosition(setup.at);
     auto& enemy = node.Add<world::EnemyActor>();
-    enemy.Initialize(this, {.Id = setup.id, .Shape = setup.shape}, content::InfiniteNumber::FromDouble(setup.health), 5,
-                     setup.boss, setup.walkInScale);
+    enemy.Initialize(this, Surroundings(), {.Id = setup.id, .Shape = setup.shape},
+                     content::InfiniteNumber::FromDouble(setup.health), 5, setup.boss, setup.walkInScale);
     enemies->emplace_back(enemy);
     return enemy;
   }
+
+  world::EffectSurroundings Effects() { return {.camera = camera, .audio = world::GameAudio::Service()}; }
+  /// The view that is live, which a test may have destroyed.
+  world::EnemySurroundings Surroundings() { return {Effects(), world::SoftLaunchBattleView::Instance()}; }
 
   /// Puts a catalogue with these members in place of the shipped one.
   world::WorldArtCatalog& UseCatalog(const std::string& members) {

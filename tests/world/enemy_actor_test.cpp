@@ -112,7 +112,7 @@ TEST_F(EnemyActorTest, ItsOwnerMayClearItFromEitherReport) {
 
   for (const float damage : {0.0f, 1.0f}) {
     const Handle<EnemyActor> enemy = Node::Create("Enemy").Add<EnemyActor>();
-    enemy->Initialize(&clearer, {}, -5.0f, 0, false);
+    enemy->Initialize(&clearer, Surroundings(), {}, -5.0f, 0, false);
     EXPECT_EQ(enemy->Reward(), 1);
     enemy->CreepTowardPlayer(FrameSeconds, -6);
     enemy->TakeDamage(damage, false);
@@ -164,7 +164,7 @@ TEST_F(EnemyActorTest, ABossWarnsOnlyAsItSurvivesFallingBelowAThird) {
 }
 
 TEST_F(EnemyActorTest, DeathBurstsShrinkAwayAndAreReusedEvenWhenDamaged) {
-  EnemyDeathBurst::Spawn({0, 1, 9}, Color::White, true);
+  EnemyDeathBurst::Spawn({0, 1, 9}, Color::White, true, Random::Source());
   ASSERT_THAT(NodesNamed("Chunk"), SizeIs(12));
   const Node& chunk = *NodesNamed("Chunk")[1];
   const double restScale = chunk.LocalScale().x;
@@ -174,7 +174,7 @@ TEST_F(EnemyActorTest, DeathBurstsShrinkAwayAndAreReusedEvenWhenDamaged) {
   RunFor(0.35);
   EXPECT_THAT(NodesNamed("Chunk"), IsEmpty());
 
-  EnemyDeathBurst::Spawn({0, 1, 9}, Color::White, false);
+  EnemyDeathBurst::Spawn({0, 1, 9}, Color::White, false, Random::Source());
   EXPECT_THAT(NodesNamed("Chunk"), SizeIs(7));
   EXPECT_THAT(NodesNamed("Chunk", Search::IncludeInactive), SizeIs(12));
 }

@@ -95,8 +95,8 @@ class ShellCasingTest : public BattleTest {
     UseCatalog(R"("ShellCasingPrefab": {"components": {"WorldShellCasing": {}, )" + renderer + "}}");
   }
 
-  static void Eject(int count = 1, WeaponKind kind = WeaponKind::Single) {
-    while (count-- > 0) WorldShellCasing::Eject(nullptr, {0, 0, 0}, 0, kind);
+  void Eject(int count = 1, WeaponKind kind = WeaponKind::Single) {
+    while (count-- > 0) WorldShellCasing::Eject(nullptr, {0, 0, 0}, 0, kind, Effects());
   }
   static std::vector<Node*> Casings(Search search = Search::ActiveOnly) { return NodesNamed("3D_ShellCasing", search); }
 };
@@ -104,7 +104,7 @@ class ShellCasingTest : public BattleTest {
 TEST_F(ShellCasingTest, CasingsFlyOutwardShrinkAndClinkOnce) {
   Node& muzzle = Node::Create("Muzzle");
   muzzle.SetRotation(Euler(0, 90, 0));
-  WorldShellCasing::Eject(&muzzle, {0, 0, 0}, 2, WeaponKind::Shotgun);
+  WorldShellCasing::Eject(&muzzle, {0, 0, 0}, 2, WeaponKind::Shotgun, Effects());
   ASSERT_THAT(NodesNamed("3D_ShellCasing_Shotgun"), SizeIs(2));
   RunFor(0.4);
   EXPECT_EQ(TimesHeard(Sfx::ShellCasing), 0);

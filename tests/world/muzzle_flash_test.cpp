@@ -20,7 +20,9 @@ class MuzzleFlashTest : public test::EngineTest {
     RegisterWorldComponents();
   }
 
-  static void Flash(Node* muzzle) { WorldMuzzleFlash::Spawn(muzzle, {1, 2, 3}, WeaponKind::Single); }
+  static void Flash(Node* muzzle) {
+    WorldMuzzleFlash::Spawn(muzzle, {1, 2, 3}, WeaponKind::Single, WeaponGrade::D, {});
+  }
   static std::size_t CountFlashes(Search search) {
     return Scene::Root().GetAllInChildren<WorldMuzzleFlash>(search).size();
   }
@@ -61,13 +63,13 @@ TEST_F(MuzzleFlashTest, WhenTheArtGoesItsPooledFlashesGiveWayToTheBuiltInOne) {
 
 TEST_F(MuzzleFlashTest, TheFlipbookFacesTheCameraAndSkipsNoCellOnASlowMachine) {
   Node& camera = Node::Create("Camera");
-  camera.Add<Camera>();
+  const EffectSurroundings around{.camera = camera.Add<Camera>()};
   Node& quad = Node::Create("Quad");
   const auto& renderer = quad.Add<MeshRenderer>();
   auto& flipbook = quad.Add<MuzzleSpriteEffect>();
   EXPECT_FALSE(renderer.IsEnabled());
 
-  flipbook.Play();
+  flipbook.Play(around);
   for (int cell = 1; cell < 4; ++cell) {
     camera.SetRotation(Euler(0, 20 * cell, 0));
     Step(0.1);

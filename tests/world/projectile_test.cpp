@@ -2,7 +2,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/battle_test.h"
-#include "world/effects/world_bullet_projectile.h"
+#include "world/projectiles/world_bullet_projectile.h"
 
 namespace cindervale::test {
 namespace {
@@ -19,7 +19,8 @@ class ProjectileTest : public BattleTest {
     return {.Damage = InfiniteNumber::FromDouble(10),
             .ContactRadius = 1,
             .ExplosionRadius = explosionRadius,
-            .Enemies = enemies};
+            .Enemies = enemies,
+            .Audio = GameAudio::Service()};
   }
 
   std::vector<int> HitsTaken() const {

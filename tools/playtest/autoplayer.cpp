@@ -8,8 +8,8 @@
 #include "engine/core/wall_clock.h"
 #include "engine/scene/node.h"
 #include "session/cindervale_game.h"
-#include "session/combat/weapon_stats.h"
 #include "session/ports/rewarded_ad_service.h"
+#include "session/record/weapon_stats.h"
 #include "ui/shell/document_fidelity_ui.h"
 
 namespace cindervale::playtest {

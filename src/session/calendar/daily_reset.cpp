@@ -1,8 +1,9 @@
 #include "session/calendar/daily_reset.h"
 
 #include "session/calendar/hunting_bounty.h"
-#include "session/calendar/season.h"
 #include "session/core/session_state.h"
+#include "session/record/bounty.h"
+#include "session/record/season.h"
 
 namespace cindervale::session {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/feature_scope.h"
+#include "content/player_progress.h"
 #include "engine/core/format.h"
 #include "session/calendar/daily_reset.h"
 #include "session/core/counters.h"
@@ -11,22 +11,10 @@
 namespace cindervale::session {
 namespace {
 
-constexpr int DefaultHuntingGoal = 30;
 constexpr std::int64_t CoinsPerStage = 500;
 constexpr int BountyGems = 25;
 
 }  // namespace
-
-void PostNewBounty(PlayerProgress& progress) {
-  progress.HuntingGoal = DefaultHuntingGoal;
-  progress.HuntingProgress = 0;
-  progress.HuntingClaimed = false;
-}
-
-void RecordFullFeatureKill(PlayerProgress& progress) {
-  if (!SoftLaunchFeatureScope::PostLaunchFeaturesEnabled() || progress.HuntingClaimed) return;
-  progress.HuntingProgress = std::min(progress.HuntingGoal, SaturatingAdd(progress.HuntingProgress, 1));
-}
 
 bool HuntingBounty::ClaimHuntingBounty() {
   _dailyReset.ProcessDailyReset();

@@ -6,10 +6,10 @@
 #include "content/soft_launch_content.h"
 #include "engine/core/format.h"
 #include "engine/core/wall_clock.h"
-#include "session/calendar/season.h"
 #include "session/core/counters.h"
 #include "session/core/session_state.h"
 #include "session/economy/weapon_loadout.h"
+#include "session/record/season.h"
 
 namespace cindervale::session {
 namespace {

@@ -5,10 +5,10 @@
 #include "content/tarrowind_balance.h"
 #include "engine/core/format.h"
 #include "session/calendar/daily_reset.h"
-#include "session/calendar/season.h"
 #include "session/core/counters.h"
 #include "session/core/reward_roll.h"
 #include "session/core/session_state.h"
+#include "session/record/season.h"
 
 namespace cindervale::session {
 namespace {

@@ -6,6 +6,7 @@
 #include "session/core/counters.h"
 #include "session/core/reward_roll.h"
 #include "session/core/session_state.h"
+#include "session/record/collection_bonuses.h"
 
 namespace cindervale::session {
 namespace {
@@ -15,10 +16,6 @@ constexpr int ShardCostPerLevel = 10;
 constexpr int MostShardCost = 90;
 
 }  // namespace
-
-bool OwnsPet(const PlayerProgress& progress, int petId) {
-  return HasBit(progress.PetOwnedMask, petId, PlayerProgress::PetCount);
-}
 
 int Pets::CurrentPetLevel() const {
   return HasCompanion() ? _state.Progress().PetLevels[_state.Progress().SelectedPetId] : 0;

@@ -7,9 +7,6 @@ namespace cindervale::session {
 
 struct SessionState;
 
-/// False for an id that names no pet.
-bool OwnsPet(const PlayerProgress& progress, int petId);
-
 /// Pets, of which one comes along and raises income. Recruiting one twice gives shards that level it up.
 class Pets {
  public:

@@ -2,10 +2,10 @@
 
 #include "content/tarrowind_balance.h"
 #include "engine/core/format.h"
-#include "session/calendar/season.h"
 #include "session/combat/combat.h"
 #include "session/core/counters.h"
 #include "session/core/session_state.h"
+#include "session/record/season.h"
 
 namespace cindervale::session {
 

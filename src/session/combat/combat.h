@@ -1,14 +1,14 @@
 #pragma once
 
-#include "session/combat/combat_state.h"
+#include "session/aim/combat_state.h"
+#include "session/aim/manual_aim.h"
+#include "session/aim/target_selector.h"
 #include "session/combat/firing.h"
-#include "session/combat/manual_aim.h"
-#include "session/combat/target_selector.h"
+#include "session/core/stage_binding.h"
 #include "session/view/aim_reticles.h"
 #include "session/view/attack_camera.h"
 #include "session/view/first_person_rig.h"
 #include "session/view/shot_launcher.h"
-#include "session/view/stage_binding.h"
 #include "session/view/weapon_motion.h"
 
 namespace cindervale::session {

@@ -4,15 +4,16 @@
 #include "content/soft_launch_content.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "session/combat/engagement.h"
+#include "session/aim/engagement.h"
+#include "session/aim/target_selector.h"
 #include "session/combat/hit_sets.h"
-#include "session/combat/target_selector.h"
-#include "session/combat/weapon_stats.h"
 #include "session/core/session_state.h"
+#include "session/record/weapon_stats.h"
 #include "session/session_events.h"
 #include "session/view/shot_launcher.h"
 #include "session/view/weapon_motion.h"
 #include "world/audio/game_audio.h"
+#include "world/audio/game_audio_service.h"
 #include "world/enemies/enemy_actor.h"
 
 namespace cindervale::session {
@@ -33,6 +34,7 @@ RoundPayload BuildRoundDamagePayload(const SessionState& state, WeaponKind kind,
       .ContactRadius = explosive ? rules.ExplosiveContactRadius : rules.PiercingContactRadius,
       .ExplosionRadius = explosive ? rules.ExplosiveHitRadius : 0,
       .Enemies = state.Enemies,
+      .Audio = GameAudio::Service(),
   };
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/routine.h"
-#include "session/combat/combat_state.h"
-#include "session/combat/manual_aim.h"
+#include "session/aim/combat_state.h"
+#include "session/aim/manual_aim.h"
 
 namespace cindervale::content {
 struct WeaponDefinition;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "content/soft_launch_content.h"
-#include "session/combat/engagement.h"
-#include "session/combat/weapon_stats.h"
+#include "session/aim/engagement.h"
 #include "session/core/session_state.h"
+#include "session/record/weapon_stats.h"
 #include "world/enemies/enemy_actor.h"
 
 namespace cindervale::session {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/player_progress.h"
-#include "session/collections/collection_bonuses.h"
 #include "session/core/session_state.h"
 #include "session/core/time_stamps.h"
 #include "session/economy/rewarded_ads.h"
@@ -16,26 +15,16 @@ constexpr Duration MostTimeBanked = Duration::FromMinutes(15);
 
 struct BuffRules {
   RewardedAdPlacement placement;
-  std::string PlayerProgress::*until;
-  bool PlayerProgress::*permanent;
   std::string_view failure;
   std::string_view success;
   Color color;
 };
 
 const BuffRules& RulesOf(BuffKind kind) {
-  static constexpr BuffRules Attack{RewardedAdPlacement::AttackBuff,
-                                    &PlayerProgress::AttackBuffUntilUtc,
-                                    &PlayerProgress::PermanentAttackBuffUnlocked,
-                                    "공격력 버프를 저장하지 못했습니다",
-                                    "공격력 ×3 버프 +5분",
-                                    ToastColor::Failure};
-  static constexpr BuffRules Income{RewardedAdPlacement::IncomeBuff,
-                                    &PlayerProgress::IncomeBuffUntilUtc,
-                                    &PlayerProgress::PermanentIncomeBuffUnlocked,
-                                    "돈 버프를 저장하지 못했습니다",
-                                    "돈 획득량 ×3 버프 +5분",
-                                    ToastColor::Success};
+  static constexpr BuffRules Attack{RewardedAdPlacement::AttackBuff, "공격력 버프를 저장하지 못했습니다",
+                                    "공격력 ×3 버프 +5분", ToastColor::Failure};
+  static constexpr BuffRules Income{RewardedAdPlacement::IncomeBuff, "돈 버프를 저장하지 못했습니다",
+                                    "돈 획득량 ×3 버프 +5분", ToastColor::Success};
   return kind == BuffKind::Attack ? Attack : Income;
 }
 
@@ -47,22 +36,6 @@ std::string ExtendBuff(std::string_view until) {
 
 }  // namespace
 
-bool IsBuffPermanent(const PlayerProgress& progress, BuffKind kind) {
-  return progress.PermanentBuffsUnlocked || progress.*RulesOf(kind).permanent;
-}
-
-int BuffSecondsRemaining(const PlayerProgress& progress, BuffKind kind) {
-  return SecondsUntil(progress.*RulesOf(kind).until, WallClock::UtcNow());
-}
-
-float BuffFactor(const PlayerProgress& progress, BuffKind kind) {
-  return IsBuffPermanent(progress, kind) || BuffSecondsRemaining(progress, kind) > 0 ? BuffMultiplier : 1;
-}
-
-float ExpansionIncomeMultiplier(const PlayerProgress& progress) {
-  return BuffFactor(progress, BuffKind::Income) * FullFeatureIncomeMultiplier(progress);
-}
-
 void Buffs::Activate(BuffKind kind) {
   if (IsBuffPermanent(_state.Progress(), kind)) {
     return _state.Toasts.Show("영구버프로 ×3이 상시 적용 중입니다", ToastColor::Notice);
@@ -72,8 +45,9 @@ void Buffs::Activate(BuffKind kind) {
 
 bool Buffs::Grant(BuffKind kind) {
   const BuffRules& buff = RulesOf(kind);
+  std::string PlayerProgress::*const until = RecordOf(kind).until;
   const bool saved = _state.Saver.Commit(
-      buff.failure, [&](PlayerProgress& progress) { progress.*buff.until = ExtendBuff(progress.*buff.until); });
+      buff.failure, [&](PlayerProgress& progress) { progress.*until = ExtendBuff(progress.*until); });
   if (saved) _state.Toasts.Announce(Sfx::BuffActivated, buff.success, buff.color);
   return saved;
 }

@@ -1,6 +1,6 @@
 #include "session/economy/early_tutorial.h"
 
-#include "session/combat/combat_state.h"
+#include "session/aim/combat_state.h"
 
 namespace cindervale::session {
 namespace {

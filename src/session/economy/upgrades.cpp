@@ -6,10 +6,10 @@
 #include "content/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "content/tarrowind_balance.h"
-#include "session/calendar/season.h"
 #include "session/core/counters.h"
 #include "session/core/session_state.h"
-#include "session/economy/upgrade_levels.h"
+#include "session/record/season.h"
+#include "session/record/upgrade_levels.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::session {

@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "content/soft_launch_content.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "session/core/session_state.h"
+#include "world/audio/game_audio.h"
+#include "world/audio/game_audio_service.h"
+#include "world/battle_view/soft_launch_battle_view.h"
 #include "world/enemies/enemy_actor.h"
 
 namespace cindervale::session {
@@ -15,6 +20,12 @@ constexpr int StageOneFirstRegularEnemyId = 0;
 constexpr int StageOneRegularEnemyTypeCount = 5;
 
 constexpr double RegularSpawnHeight = 0.1;
+
+/// The session's battle, as an enemy sees it.
+EnemySurroundings SurroundingsOf(const SessionState& state) {
+  return {{.camera = state.Stage.MainCamera, .audio = GameAudio::Service(), .random = &Random::Source()},
+          SoftLaunchBattleView::Instance()};
+}
 
 }  // namespace
 
@@ -45,8 +56,8 @@ EnemyActor& EnemySpawner::SpawnEnemy(const EnemySpawn& spawn) {
   node.SetPosition({spawn.X, spawn.Boss ? 0 : RegularSpawnHeight, _waveDepthOffset + spawn.Z});
 
   EnemyActor& enemy = node.Add<EnemyActor>();
-  enemy.Initialize(_owner, definition, stats.Health, stats.Reward, spawn.Boss, spawn.WalkInSpeedScale, spawn.Challenge,
-                   _state.Progress().Stage, spawn.NormalMonsterArtIndex);
+  enemy.Initialize(_owner, SurroundingsOf(_state), definition, stats.Health, stats.Reward, spawn.Boss,
+                   spawn.WalkInSpeedScale, spawn.Challenge, _state.Progress().Stage, spawn.NormalMonsterArtIndex);
   enemy.ApplyAuthoredSurfacePose(_state.Stage.WalkableGroundHeight);
   _state.Enemies->emplace_back(enemy);
   return enemy;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/math.h"
-#include "session/combat/combat_state.h"
+#include "session/aim/combat_state.h"
 
 namespace cindervale::engine {
 class Sprite;

@@ -1,9 +1,9 @@
 #include "session/view/attack_camera.h"
 
 #include "engine/scene/node.h"
-#include "session/combat/engagement.h"
-#include "session/combat/manual_aim.h"
-#include "session/combat/target_selector.h"
+#include "session/aim/engagement.h"
+#include "session/aim/manual_aim.h"
+#include "session/aim/target_selector.h"
 #include "session/core/session_state.h"
 #include "world/enemies/enemy_actor.h"
 

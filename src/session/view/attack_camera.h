@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "session/combat/combat_state.h"
+#include "session/aim/combat_state.h"
 
 namespace cindervale::session {
 

@@ -6,9 +6,9 @@
 #include "engine/core/format.h"
 #include "engine/scene/node.h"
 #include "session/core/session_state.h"
-#include "session/view/generated_rig_parts.h"
-#include "session/view/skin_palette.h"
 #include "world/art/first_person_hand_art_rig.h"
+#include "world/art/generated_rig_parts.h"
+#include "world/art/skin_palette.h"
 #include "world/art/weapon_art_rig.h"
 #include "world/art/world_art.h"
 

@@ -8,6 +8,8 @@
 #include "session/core/session_state.h"
 #include "session/view/first_person_rig.h"
 #include "world/art/soft_launch_visual.h"
+#include "world/audio/game_audio.h"
+#include "world/audio/game_audio_service.h"
 #include "world/battle_view/soft_launch_battle_view.h"
 #include "world/effects/world_muzzle_flash.h"
 #include "world/effects/world_shell_casing.h"
@@ -105,8 +107,10 @@ void ShotLauncher::DrawTracer(const Node* muzzle, const Vec3& target, WeaponKind
 Vec3 ShotLauncher::Discharge(int visualSlot, WeaponKind kind, WeaponGrade grade) const {
   Node* muzzle = IsWeaponSlot(visualSlot) ? _rig.Mounts()[visualSlot].muzzle.Get() : nullptr;
   const Vec3 start = muzzle ? muzzle->Position() : _state.Stage.MainCamera->ViewportToWorld(StartWithoutMuzzle);
-  WorldMuzzleFlash::Spawn(muzzle, start, kind, grade);
-  WorldShellCasing::Eject(muzzle, start, visualSlot, kind);
+  const EffectSurroundings around{
+      .camera = _state.Stage.MainCamera, .audio = GameAudio::Service(), .random = &Random::Source()};
+  WorldMuzzleFlash::Spawn(muzzle, start, kind, grade, around);
+  WorldShellCasing::Eject(muzzle, start, visualSlot, kind, around);
   return start;
 }
 

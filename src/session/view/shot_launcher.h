@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "session/combat/combat_state.h"
-#include "world/effects/world_bullet_projectile.h"
+#include "session/aim/combat_state.h"
+#include "world/projectiles/world_bullet_projectile.h"
 
 namespace cindervale::session {
 

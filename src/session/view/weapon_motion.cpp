@@ -1,8 +1,8 @@
 #include "session/view/weapon_motion.h"
 
 #include "engine/scene/node.h"
-#include "session/combat/engagement.h"
-#include "session/combat/manual_aim.h"
+#include "session/aim/engagement.h"
+#include "session/aim/manual_aim.h"
 #include "session/core/session_state.h"
 #include "session/view/attack_camera.h"
 #include "session/view/first_person_rig.h"

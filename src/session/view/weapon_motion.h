@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "session/combat/combat_state.h"
+#include "session/aim/combat_state.h"
 
 namespace cindervale::session {
 

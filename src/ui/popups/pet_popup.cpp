@@ -7,6 +7,7 @@
 #include "content/player_progress.h"
 #include "session/cindervale_game.h"
 #include "session/collections/pets.h"
+#include "session/record/collection_bonuses.h"
 
 namespace cindervale::ui {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/template.h"
-#include "world/atmosphere/stage_atmosphere_profile.h"
+#include "world/art/stage_atmosphere_profile.h"
 
 namespace cindervale::world {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/handle.h"
-#include "world/atmosphere/sky_and_fog.h"
+#include "world/art/sky_and_fog.h"
 #include "world/atmosphere/theme_materials.h"
 
 namespace cindervale::engine {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "world/atmosphere/stage_atmosphere_profile.h"
+#include "world/art/stage_atmosphere_profile.h"
 
 namespace cindervale::engine {
 class Renderer;

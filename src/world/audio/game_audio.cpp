@@ -65,6 +65,8 @@ void GameAudio::ResetStatics() {
   suppressToastCueFrame = NoFrame;
 }
 
+GameAudioService* GameAudio::Service() { return service.Get(); }
+
 void GameAudio::ApplySettings() {
   if (service) service->ApplySettings();
 }
@@ -72,7 +74,7 @@ void GameAudio::ApplySettings() {
 void GameAudio::Play(Sfx id, float volumeScale) { PlayDelayed(id, 0, volumeScale); }
 
 void GameAudio::PlayDelayed(Sfx id, float delaySeconds, float volumeScale) {
-  if (service) service->Play(id, volumeScale, 1, delaySeconds);
+  PlayOn(service.Get(), id, volumeScale, delaySeconds);
 }
 
 void GameAudio::PlayFire(WeaponKind kind, WeaponGrade grade, bool drone) {
@@ -121,6 +123,10 @@ bool GameAudio::Near(const Color& color, int r, int g, int b, float tolerance) {
     return std::abs(channel - static_cast<float>(reference) / 255) <= tolerance;
   };
   return near(color.r, r) && near(color.g, g) && near(color.b, b);
+}
+
+void PlayOn(GameAudioService* service, Sfx id, float volumeScale, float delaySeconds) {
+  if (service) service->Play(id, volumeScale, 1, delaySeconds);
 }
 
 }  // namespace cindervale::world

@@ -16,6 +16,8 @@ enum class WeaponGrade : int;
 
 namespace cindervale::world {
 
+class GameAudioService;
+
 /// Every sound of the game. Safe to call at any time: without a live service nothing happens. Effects that come too
 /// often are dropped, so callers ask freely. All timing is in unscaled seconds.
 class GameAudio {
@@ -26,6 +28,8 @@ class GameAudio {
   static void Initialize(engine::Node* host);
   static void Initialize(engine::Node& host) { Initialize(&host); }
   static void ResetStatics();
+  /// The live service, for whoever hands it on to what it makes; null without one.
+  static GameAudioService* Service();
 
   /// Reads the player's music and effect switches again.
   static void ApplySettings();
@@ -51,5 +55,8 @@ class GameAudio {
   /// Whether each channel is within `tolerance` of a reference given in 0..255. Alpha is ignored.
   static bool Near(const engine::Color& color, int r, int g, int b, float tolerance);
 };
+
+/// As `GameAudio::PlayDelayed`, on a service that the caller was given. Nothing without one.
+void PlayOn(GameAudioService* service, Sfx id, float volumeScale = 1.0f, float delaySeconds = 0);
 
 }  // namespace cindervale::world

@@ -7,8 +7,8 @@
 #include "engine/scene/node.h"
 #include "world/atmosphere/world_curve.h"
 #include "world/battle_view/battle_widgets.h"
+#include "world/battle_view/damage_text_target.h"
 #include "world/effects/effect_motion.h"
-#include "world/enemies/enemy_actor.h"
 
 namespace cindervale::world {
 namespace {
@@ -68,7 +68,7 @@ DamagePop& DamagePop::Build(Node& layer) {
   return pop;
 }
 
-void DamagePop::Begin(EnemyActor* target, const Vec3& anchor, std::string_view text, bool critical,
+void DamagePop::Begin(DamageTextTarget* target, const Vec3& anchor, std::string_view text, bool critical,
                       std::uint32_t sequence) {
   const PopStyle& style = critical ? CriticalStyle : PlainStyle;
   _label->SetText(text);

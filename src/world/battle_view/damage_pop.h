@@ -14,7 +14,7 @@ class TextLabel;
 
 namespace cindervale::world {
 
-class EnemyActor;
+class DamageTextTarget;
 
 /// A damage number that swishes sideways off an enemy, on a `FloatingLayer` of a world canvas.
 class DamagePop final : public Component {
@@ -24,14 +24,15 @@ class DamagePop final : public Component {
   static DamagePop& Build(Node& layer);
   bool IsWhole() const { return _label && _group; }
   /// Successive sequence numbers go to alternate sides and through three lanes, so that quick hits stay readable.
-  void Begin(EnemyActor* target, const Vec3& anchor, std::string_view text, bool critical, std::uint32_t sequence);
+  void Begin(DamageTextTarget* target, const Vec3& anchor, std::string_view text, bool critical,
+             std::uint32_t sequence);
   bool Animate(double elapsed);
 
  private:
   Handle<TextLabel> _label;
   Handle<FadeGroup> _group;
 
-  Handle<EnemyActor> _target;
+  Handle<DamageTextTarget> _target;
   Vec3 _anchor{};
   /// In world units on the view plane, like the next two.
   Vec2 _start{};

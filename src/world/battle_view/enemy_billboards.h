@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "world/art/art_references.h"
-#include "world/enemies/enemy_art_choice.h"
+#include "world/art/enemy_art_choice.h"
 
 namespace cindervale::world {
 

@@ -10,13 +10,13 @@
 #include "world/battle_view/battle_widgets.h"
 #include "world/battle_view/coin_loot.h"
 #include "world/battle_view/damage_pop.h"
+#include "world/battle_view/damage_text_target.h"
 #include "world/battle_view/enemy_billboards.h"
 #include "world/battle_view/floating_layer.h"
 #include "world/battle_view/hit_particle.h"
 #include "world/battle_view/player_hit_flash.h"
 #include "world/battle_view/reward_pop.h"
 #include "world/battle_view/world_tracer.h"
-#include "world/enemies/enemy_actor.h"
 
 namespace cindervale::world {
 namespace {
@@ -134,13 +134,13 @@ void SoftLaunchBattleView::ShowPlayerHit() {
   ui::RuntimeHaptics::PlayLightImpact();
 }
 
-void SoftLaunchBattleView::ShowDamage(EnemyActor* target, const Vec3& worldPosition, InfiniteNumber amount,
+void SoftLaunchBattleView::ShowDamage(DamageTextTarget* target, const Vec3& worldPosition, InfiniteNumber amount,
                                       bool critical) {
   if (!_effects->damagePops || !amount.IsPositive()) return;
   _effects->damagePops->Show(target, worldPosition, FormatDamage(amount), critical, _effects->damagePopSequence++);
 }
 
-void SoftLaunchBattleView::ShowDamage(EnemyActor* target, InfiniteNumber amount, bool critical) {
+void SoftLaunchBattleView::ShowDamage(DamageTextTarget* target, InfiniteNumber amount, bool critical) {
   if (target) ShowDamage(target, target->DamageTextPoint(), amount, critical);
 }
 

@@ -18,7 +18,7 @@ struct UiPlayerHitFeedbackProfile;
 
 namespace cindervale::world {
 
-class EnemyActor;
+class DamageTextTarget;
 class EnemyBillboards;
 
 /// What the battle shows on canvases: health bars, damage numbers, hit particles, rewards, coins and the red edge of a
@@ -37,8 +37,8 @@ class SoftLaunchBattleView final : public Component {
   void ShowPlayerHit();
 
   /// The number follows `target`, if there is one, for as long as that lives. An amount of zero shows nothing.
-  void ShowDamage(EnemyActor* target, const Vec3& worldPosition, InfiniteNumber amount, bool critical);
-  void ShowDamage(EnemyActor* target, InfiniteNumber amount, bool critical);
+  void ShowDamage(DamageTextTarget* target, const Vec3& worldPosition, InfiniteNumber amount, bool critical);
+  void ShowDamage(DamageTextTarget* target, InfiniteNumber amount, bool critical);
   void ShowDamage(const Vec3& worldPosition, InfiniteNumber amount, bool critical) {
     ShowDamage(nullptr, worldPosition, amount, critical);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "world/layer.h"
 
 // The small moves that the battle's effects have in common.
@@ -18,9 +19,9 @@ inline double SineArch(double t) { return std::sin(Pi * Clamp01(t)); }
 /// Turned further about its own axes.
 inline Quat Tumbled(const Quat& rotation, const Vec3& degrees) { return glm::normalize(rotation * Euler(degrees)); }
 
-// All three are uniform.
-Vec3 RandomDirection();
-Vec3 RandomInsideUnitSphere();
-Quat RandomRotation();
+// All three are uniform, and draw from `random`.
+Vec3 RandomDirection(RandomSource& random);
+Vec3 RandomInsideUnitSphere(RandomSource& random);
+Quat RandomRotation(RandomSource& random);
 
 }  // namespace cindervale::world

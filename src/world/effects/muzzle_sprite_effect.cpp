@@ -1,6 +1,5 @@
 #include "world/effects/muzzle_sprite_effect.h"
 
-#include "engine/core/random.h"
 #include "engine/core/saturate.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -26,13 +25,13 @@ void MuzzleSpriteEffect::Configure(MeshRenderer* targetRenderer, Node* visual, d
   _faceCamera = faceCamera;
 }
 
-void MuzzleSpriteEffect::Play() {
+void MuzzleSpriteEffect::Play(const EffectSurroundings& around) {
   ResolveReferences();
   if (!_targetRenderer) return;
 
   _elapsed = 0;
-  _rollDegrees = Random::Range(_randomRollDegrees.x, _randomRollDegrees.y);
-  _camera = _faceCamera ? Camera::Main() : nullptr;
+  _rollDegrees = around.random->Range(_randomRollDegrees.x, _randomRollDegrees.y);
+  _camera = _faceCamera ? around.camera : nullptr;
   _playing = true;
   SetEnabled(true);
   _targetRenderer->SetEnabled(true);
@@ -77,8 +76,8 @@ void MuzzleSpriteEffect::OnUpdate() {
 void MuzzleSpriteEffect::OnLateUpdate() {
   if (!_playing || !_faceCamera || !_visual) return;
 
-  if (!_camera || !_camera->IsActiveAndEnabled()) _camera = Camera::Main();
-  if (_camera) _visual->SetRotation(_camera->GetNode().Rotation() * Euler(0, 0, _rollDegrees));
+  if (_camera && _camera->IsActiveAndEnabled())
+    _visual->SetRotation(_camera->GetNode().Rotation() * Euler(0, 0, _rollDegrees));
 }
 
 void MuzzleSpriteEffect::ResolveReferences() {

@@ -3,7 +3,7 @@
 #include "engine/core/curve.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-#include "world/layer.h"
+#include "world/effects/effect_surroundings.h"
 
 namespace cindervale::engine {
 class Camera;
@@ -19,7 +19,8 @@ class MuzzleSpriteEffect final : public Component {
   /// Null stands for the node's own renderer and the node itself.
   void Configure(MeshRenderer* targetRenderer, Node* visual, double duration, const Vec2& peakSize,
                  Curve scaleOverLifetime, const Vec2& randomRollDegrees, bool faceCamera);
-  void Play();
+  /// Faces the surroundings' camera, if it is to face one, and draws its roll from their random source.
+  void Play(const EffectSurroundings& around);
   void Stop();
 
   double Duration() const;

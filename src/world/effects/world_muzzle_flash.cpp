@@ -52,9 +52,10 @@ Node& CreateBuiltInFlash() {
 
 }  // namespace
 
-void WorldMuzzleFlash::Spawn(Node* muzzle, const Vec3& worldPosition, WeaponKind kind, WeaponGrade grade) {
+void WorldMuzzleFlash::Spawn(Node* muzzle, const Vec3& worldPosition, WeaponKind kind, WeaponGrade grade,
+                             const EffectSurroundings& around) {
   const int poolIndex = WeaponGradeEffectMaterials::EffectSlot(kind, grade);
-  Acquire(poolIndex, ResolveTemplate(kind, grade)).Play(muzzle, worldPosition, kind);
+  Acquire(poolIndex, ResolveTemplate(kind, grade)).Play(muzzle, worldPosition, kind, around);
 }
 
 void WorldMuzzleFlash::ResetStatics() {
@@ -93,7 +94,8 @@ void WorldMuzzleFlash::Configure(int poolIndex, const Prefab& prefab) {
   }
 }
 
-void WorldMuzzleFlash::Play(Node* muzzle, const Vec3& worldPosition, WeaponKind kind) {
+void WorldMuzzleFlash::Play(Node* muzzle, const Vec3& worldPosition, WeaponKind kind,
+                            const EffectSurroundings& around) {
   Node& node = GetNode();
   if (node.Parent() != muzzle) node.SetParent(muzzle);
   node.SetLocalPosition(muzzle ? Vec3{} : worldPosition);
@@ -107,7 +109,7 @@ void WorldMuzzleFlash::Play(Node* muzzle, const Vec3& worldPosition, WeaponKind 
 
   _particles.Restart();
   for (const Handle<MuzzleSpriteEffect>& sprite : _spriteEffects) {
-    if (sprite) sprite->Play();
+    if (sprite) sprite->Play(around);
   }
 }
 

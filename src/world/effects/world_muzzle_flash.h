@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "world/art/art_references.h"
 #include "world/effects/effect_particles.h"
+#include "world/effects/effect_surroundings.h"
 
 namespace cindervale::world {
 
@@ -17,7 +18,8 @@ class MuzzleSpriteEffect;
 class WorldMuzzleFlash final : public Component {
  public:
   /// The flash rides on `muzzle` and goes with it, even while pooled. Without one it stands at `worldPosition`.
-  static void Spawn(Node* muzzle, const Vec3& worldPosition, WeaponKind kind, WeaponGrade grade = WeaponGrade::D);
+  static void Spawn(Node* muzzle, const Vec3& worldPosition, WeaponKind kind, WeaponGrade grade,
+                    const EffectSurroundings& around);
   /// Forgets the pools and the built-in flash's material.
   static void ResetStatics();
 
@@ -29,7 +31,7 @@ class WorldMuzzleFlash final : public Component {
   void OnUpdate() override;
 
   void Configure(int poolIndex, const Prefab& prefab);
-  void Play(Node* muzzle, const Vec3& worldPosition, WeaponKind kind);
+  void Play(Node* muzzle, const Vec3& worldPosition, WeaponKind kind, const EffectSurroundings& around);
   void Release();
 
   int _poolIndex = 0;

@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/io/resources.h"
 #include "engine/render/material.h"
@@ -56,27 +55,28 @@ struct Toss {
   Vec3 jitter;
 };
 
-Toss DrawToss(double side) {
-  const double back = Random::Range(0.11, 0.16);
-  return {.offset{side * Random::Range(0.035, 0.06), Random::Range(0.018, 0.045), -back},
-          .velocity{side * Random::Range(0.62, 0.98), Random::Range(0.62, 0.92), -Random::Range(0.08, 0.24)},
-          .jitter = RandomInsideUnitSphere() * 0.08};
+Toss DrawToss(double side, RandomSource& random) {
+  const double back = random.Range(0.11, 0.16);
+  return {.offset{side * random.Range(0.035, 0.06), random.Range(0.018, 0.045), -back},
+          .velocity{side * random.Range(0.62, 0.98), random.Range(0.62, 0.92), -random.Range(0.08, 0.24)},
+          .jitter = RandomInsideUnitSphere(random) * 0.08};
 }
 
 }  // namespace
 
-void WorldShellCasing::Eject(const Node* muzzle, const Vec3& position, int visualSlot, WeaponKind kind) {
+void WorldShellCasing::Eject(const Node* muzzle, const Vec3& position, int visualSlot, WeaponKind kind,
+                             const EffectSurroundings& around) {
   const auto& catalog = WorldArt::Catalog();
   if (!catalog || !catalog->ShellCasingPrefab) return;
-  GameAudio::PlayDelayed(Sfx::ShellCasing, ClinkDelaySeconds);
+  PlayOn(around.audio.Get(), Sfx::ShellCasing, 1, ClinkDelaySeconds);
 
   const Quat gunRotation = muzzle ? muzzle->Rotation() : NoRotation;
   const auto throwOne = [&](double splitSpeed) {
-    const Toss toss = DrawToss(visualSlot <= 0 ? -1 : 1);
+    const Toss toss = DrawToss(visualSlot <= 0 ? -1 : 1, *around.random);
     WorldShellCasing* casing = Acquire(IsDefined(kind) ? static_cast<int>(kind) : 0, catalog->ShellCasingPrefab);
     if (!casing) return;
     const Vec3 velocity = gunRotation * (toss.velocity + AxisRight * splitSpeed) + toss.jitter;
-    casing->Initialize(position + gunRotation * toss.offset, velocity, gunRotation);
+    casing->Initialize(position + gunRotation * toss.offset, velocity, gunRotation, *around.random);
   };
   if (kind == WeaponKind::Shotgun) {
     throwOne(-ShotgunSplitSpeed);
@@ -113,15 +113,16 @@ WorldShellCasing* WorldShellCasing::Acquire(int kindIndex, const Prefab& prefab)
   return casing;
 }
 
-void WorldShellCasing::Initialize(const Vec3& origin, const Vec3& velocity, const Quat& gunRotation) {
+void WorldShellCasing::Initialize(const Vec3& origin, const Vec3& velocity, const Quat& gunRotation,
+                                  RandomSource& random) {
   _velocity = velocity;
-  _angularVelocity = RandomDirection();
-  _angularVelocity *= Random::Range(720.0, 1180.0);
-  _lifetime = Random::Range(0.78, 1.02);
+  _angularVelocity = RandomDirection(random);
+  _angularVelocity *= random.Range(720.0, 1180.0);
+  _lifetime = random.Range(0.78, 1.02);
   _elapsed = 0;
   _fullScale = SizeMultiplier * Kinds[_kindIndex].scale;
 
-  const Vec3 skew{Random::Range(-30.0, 30.0), Random::Range(-35.0, 35.0), Random::Range(-25.0, 25.0)};
+  const Vec3 skew{random.Range(-30.0, 30.0), random.Range(-35.0, 35.0), random.Range(-25.0, 25.0)};
   Node& node = GetNode();
   node.SetPosition(origin);
   node.SetRotation(Tumbled(gunRotation, skew));

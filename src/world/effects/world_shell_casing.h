@@ -2,6 +2,7 @@
 
 #include "content/enums.h"
 #include "world/effects/effect_batcher.h"
+#include "world/effects/effect_surroundings.h"
 
 namespace cindervale::world {
 
@@ -10,7 +11,8 @@ class WorldShellCasing final : public BatchedEffect {
  public:
   /// Throws one casing from `position`, or two for a shotgun: to the left from visual slot 0, else to the right.
   /// The muzzle, which may be null, only gives the directions.
-  static void Eject(const Node* muzzle, const Vec3& position, int visualSlot, WeaponKind kind);
+  static void Eject(const Node* muzzle, const Vec3& position, int visualSlot, WeaponKind kind,
+                    const EffectSurroundings& around);
   /// Also forgets the pools.
   static void ResetBatchRegistry();
   static EffectBatcher::Counts LastBatchPass();
@@ -18,7 +20,7 @@ class WorldShellCasing final : public BatchedEffect {
  private:
   /// Null if the template lacks this component.
   static WorldShellCasing* Acquire(int kindIndex, const Prefab& prefab);
-  void Initialize(const Vec3& origin, const Vec3& velocity, const Quat& gunRotation);
+  void Initialize(const Vec3& origin, const Vec3& velocity, const Quat& gunRotation, RandomSource& random);
 
   void OnEnable() override { TryUseBatchedRendering(); }
   void OnUpdate() override;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "world/effects/effect_motion.h"
 
@@ -28,9 +27,9 @@ double Extension(double elapsed) {
 
 bool CloseAttack::IsDue() const { return _armed && !_active && Time::Now() >= _readyTime; }
 
-void CloseAttack::Arm() {
+void CloseAttack::Arm(RandomSource& random) {
   if (std::exchange(_armed, true)) return;
-  _readyTime = Time::Now() + Random::Range(InitialDelayMin, InitialDelayMax);
+  _readyTime = Time::Now() + random.Range(InitialDelayMin, InitialDelayMax);
 }
 
 void CloseAttack::Begin(const Vec3& worldDirection, double reach) {
@@ -41,14 +40,14 @@ void CloseAttack::Begin(const Vec3& worldDirection, double reach) {
   _worldDirection = worldDirection;
 }
 
-bool CloseAttack::Advance(double delta) {
+bool CloseAttack::Advance(double delta, RandomSource& random) {
   if (!_active) return false;
   _elapsed += std::max(0.0, delta);
   _offset = _reach * Extension(_elapsed);
   if (_elapsed >= TotalSeconds) {
     _active = false;
     _offset = 0;
-    _readyTime = Time::Now() + Random::Range(CooldownMin, CooldownMax);
+    _readyTime = Time::Now() + random.Range(CooldownMin, CooldownMax);
   }
   return _elapsed >= LungeSeconds && !std::exchange(_impactDelivered, true);
 }

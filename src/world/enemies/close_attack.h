@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "world/layer.h"
 
 namespace cindervale::world {
@@ -15,10 +16,11 @@ class CloseAttack {
   /// From the enemy's place to where the lunge has thrown it, in world space.
   Vec3 Displacement() const { return _worldDirection * _offset; }
 
-  void Arm();
+  /// `random` draws the wait before the first lunge, and after each.
+  void Arm(RandomSource& random);
   void Begin(const Vec3& worldDirection, double reach);
   /// True in the one step in which a lunge lands, however long that step is.
-  bool Advance(double delta);
+  bool Advance(double delta, RandomSource& random);
   void Cancel() { *this = {}; }
 
  private:

@@ -1,6 +1,5 @@
 #include "world/enemies/enemy_actor.h"
 
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -92,8 +91,7 @@ Vec2 DeathSquash(double t) {
 }
 
 /// Level with the ground.
-Vec3 AwayFromCamera(const Vec3& point) {
-  const Camera* camera = Camera::Main();
+Vec3 AwayFromCamera(const Vec3& point, const Camera* camera) {
   if (!camera) return AxisForward;
   const Vec3 away = (point - camera->GetNode().Position()) * Vec3(1, 0, 1);
   return LengthSquared(away) < 0.0001 ? AxisForward : Normalized(away);
@@ -108,33 +106,34 @@ void MoveIfElsewhere(Node& node, const Vec3& position) {
 EnemyActor::EnemyActor() = default;
 EnemyActor::~EnemyActor() = default;
 
-void EnemyActor::Initialize(EnemyOwner* owner, const EnemyDefinition& definition, InfiniteNumber health,
-                            std::int64_t reward, bool isBoss, double walkInSpeedScale, bool useChallengeVisual,
-                            int stage, int normalMonsterArtIndex) {
+void EnemyActor::Initialize(EnemyOwner* owner, const EnemySurroundings& around, const EnemyDefinition& definition,
+                            InfiniteNumber health, std::int64_t reward, bool isBoss, double walkInSpeedScale,
+                            bool useChallengeVisual, int stage, int normalMonsterArtIndex) {
   _owner = owner;
+  _around = around;
   _tint = definition.Color;
   _maxHealth = _health = health.IsPositive() ? health : InfiniteNumber::One;
   _reward = std::max<std::int64_t>(1, reward);
   _isBoss = isBoss;
   _groundPoint = GetNode().Position();
   _walkInSpeedScale = std::max(MinWalkInSpeedScale, walkInSpeedScale);
-  _bobSeed = Random::Value() * 10.0;
-  _hopCooldown = Random::Range(1.5, 6.0);
+  _bobSeed = _around.random->Value() * 10.0;
+  _hopCooldown = _around.random->Range(1.5, 6.0);
 
   const EnemyArtChoice choice{.enemyId = definition.Id,
                               .stage = std::max(1, stage),
                               .normalMonsterIndex = normalMonsterArtIndex,
                               .isBoss = isBoss,
                               .useChallengeArt = useChallengeVisual};
-  SoftLaunchBattleView* view = SoftLaunchBattleView::Instance();
+  SoftLaunchBattleView* view = _around.view.Get();
   if (view && view->UsesCanvasEnemies()) {
     _visual = std::make_unique<EnemyVisual>(GetNode(), isBoss);
     _canvasView = std::make_unique<EnemyCanvasView>(*view, choice, Id());
     FollowOnCanvas();
     return;
   }
-  _visual = std::make_unique<EnemyVisual>(GetNode(), definition, choice);
-  _healthBar = std::make_unique<EnemyHealthBar>(_visual->HealthBarMount(), isBoss, Id());
+  _visual = std::make_unique<EnemyVisual>(GetNode(), definition, choice, _around);
+  _healthBar = std::make_unique<EnemyHealthBar>(_visual->HealthBarMount(), isBoss, Id(), _around);
 }
 
 void EnemyActor::CreepTowardPlayer(double delta, double playerDepth, double stopRelativeDepth) {
@@ -162,7 +161,7 @@ double EnemyActor::Pace(double relativeDepth) const {
 
 void EnemyActor::ArmIfClose(double playerDepth) {
   if (CanBeTargeted() && _groundPoint.z - playerDepth - CloseStandoffDepth <= CloseAttackTriggerTolerance) {
-    _closeAttack.Arm();
+    _closeAttack.Arm(*_around.random);
   }
 }
 
@@ -180,11 +179,11 @@ void EnemyActor::TakeDamage(InfiniteNumber amount, bool critical) {
   const float fractionBefore = HealthFraction();
   _health = _health.Subtract(amount);
 
-  if (SoftLaunchBattleView* view = SoftLaunchBattleView::Instance()) {
+  if (SoftLaunchBattleView* view = _around.view.Get()) {
     view->ShowHitParticles(AimPoint(), _tint, critical);
     view->ShowDamage(this, amount, critical);
   }
-  GameAudio::Play(critical ? Sfx::EnemyCrit : Sfx::EnemyHit);
+  PlayOn(_around.audio.Get(), critical ? Sfx::EnemyCrit : Sfx::EnemyHit);
   _hitReaction.Begin();
   _visual->SetFlash(_hitReaction.Flash());
   _visual->Glow();
@@ -195,7 +194,7 @@ void EnemyActor::TakeDamage(InfiniteNumber amount, bool critical) {
     _life = Life::Dying;
     _closeAttack.Cancel();
   } else if (_isBoss && fractionBefore > BossLowHealthFraction && HealthFraction() <= BossLowHealthFraction) {
-    GameAudio::Play(Sfx::BossLowHealth);
+    PlayOn(_around.audio.Get(), Sfx::BossLowHealth);
   }
   ApplyPose();
 }
@@ -219,7 +218,7 @@ void EnemyActor::OnUpdate() {
 void EnemyActor::OnLateUpdate() {
   if (_life == Life::Dead || !_visual) return;
   RefreshHealthBar();
-  _visual->FaceCamera();
+  _visual->FaceCamera(_around.LiveCamera());
   PinToLane();
   FollowOnCanvas();
 }
@@ -235,19 +234,21 @@ void EnemyActor::RefreshHealthBar() {
 }
 
 void EnemyActor::FollowOnCanvas() {
-  if (_canvasView) _canvasView->Follow(GetNode().Position(), _bobSeed + Time::Now() * BearingOf(*this).idleBobRate);
+  if (!_canvasView) return;
+  _canvasView->Follow(GetNode().Position(), _bobSeed + Time::Now() * BearingOf(*this).idleBobRate,
+                      _around.LiveCamera());
 }
 
 void EnemyActor::UpdateCloseAttack(double delta) {
   if (_closeAttack.IsDue()) {
-    GameAudio::Play(Sfx::EnemyLunge, BearingOf(*this).lungeVolume);
+    PlayOn(_around.audio.Get(), Sfx::EnemyLunge, BearingOf(*this).lungeVolume);
     _closeAttack.Begin(LungeDirection(), BearingOf(*this).lungeDistance);
   }
-  if (_closeAttack.Advance(delta) && _owner) _owner->OnEnemyAttackImpact(*this);
+  if (_closeAttack.Advance(delta, *_around.random) && _owner) _owner->OnEnemyAttackImpact(*this);
 }
 
 Vec3 EnemyActor::LungeDirection() const {
-  const Camera* camera = Camera::Main();
+  const Camera* camera = _around.LiveCamera();
   if (!camera) return -AxisForward;
   const Node& eye = camera->GetNode();
   const Vec3 toPlayer = eye.Position() + eye.Forward() * CloseAttackPlayerTargetDepth - AimPoint();
@@ -269,7 +270,7 @@ void EnemyActor::UpdateIdleMotion(double delta) {
   _hopCooldown -= delta;
   if (_hopCooldown <= 0) {
     _hopEndTime = now + HopDuration;
-    _hopCooldown = Random::Range(2.5, 7.5) + bearing.extraHopCooldown;
+    _hopCooldown = _around.random->Range(2.5, 7.5) + bearing.extraHopCooldown;
   }
 }
 
@@ -285,7 +286,7 @@ void EnemyActor::ApplyPose() {
   Vec3 displacement = _closeAttack.Displacement();
   double lift = HopLift();
   if (recoil > 0) {
-    displacement += AwayFromCamera(GetNode().Position()) * (recoil * bearing.recoilDistance);
+    displacement += AwayFromCamera(GetNode().Position(), _around.LiveCamera()) * (recoil * bearing.recoilDistance);
     lift = std::max(lift, bearing.recoilLift * SineArch(recoil));
   }
   _visual->SetOffset(Inverse(GetNode().Rotation()) * displacement + AxisUp * lift);
@@ -302,7 +303,8 @@ void EnemyActor::Die() {
   _life = Life::Dead;
   if (_healthBar) _healthBar->SetVisible(false);
   if (_owner) _owner->OnEnemyKilled(*this);
-  if (_visual->HasBody()) EnemyDeathBurst::Spawn(VisibleFootPoint() + AxisUp * DeathBurstHeight, _tint, _isBoss);
+  if (_visual->HasBody())
+    EnemyDeathBurst::Spawn(VisibleFootPoint() + AxisUp * DeathBurstHeight, _tint, _isBoss, *_around.random);
 
   // The last kill of a round may have had the owner clear the field.
   if (GetNode().IsActiveInHierarchy()) {

@@ -8,8 +8,10 @@
 #include "content/infinite_number.h"
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
+#include "world/battle_view/damage_text_target.h"
 #include "world/enemies/close_attack.h"
 #include "world/enemies/enemy_owner.h"
+#include "world/enemies/enemy_surroundings.h"
 #include "world/enemies/hit_reaction.h"
 
 namespace cindervale::engine {
@@ -24,7 +26,7 @@ class EnemyVisual;
 
 /// One monster. Its owner moves it and hurts it; it animates itself, on scaled time, and destroys its node when it has
 /// died. Enemies come from larger z toward the player's depth. All points are on the unbent road.
-class EnemyActor final : public Component {
+class EnemyActor final : public DamageTextTarget {
  public:
   /// An enemy that comes this close starts to lunge.
   static constexpr double CloseStandoffDepth = 6.5;
@@ -34,13 +36,14 @@ class EnemyActor final : public Component {
   ~EnemyActor() override;
 
   /// Call once, with the node at its spawn point. `owner` may be null; it must outlive the enemy's last update.
-  /// A negative art index picks the picture by the definition's id.
-  void Initialize(EnemyOwner* owner, const EnemyDefinition& definition, InfiniteNumber health, std::int64_t reward,
-                  bool isBoss, double walkInSpeedScale = 1, bool useChallengeVisual = false, int stage = 1,
-                  int normalMonsterArtIndex = -1);
-  void Initialize(EnemyOwner* owner, const EnemyDefinition& definition, float health, std::int64_t reward,
-                  bool isBoss) {
-    Initialize(owner, definition, InfiniteNumber::FromDouble(health), reward, isBoss);
+  /// The enemy keeps to `around` for the rest of its life. A negative art index picks the picture by the definition's
+  /// id.
+  void Initialize(EnemyOwner* owner, const EnemySurroundings& around, const EnemyDefinition& definition,
+                  InfiniteNumber health, std::int64_t reward, bool isBoss, double walkInSpeedScale = 1,
+                  bool useChallengeVisual = false, int stage = 1, int normalMonsterArtIndex = -1);
+  void Initialize(EnemyOwner* owner, const EnemySurroundings& around, const EnemyDefinition& definition, float health,
+                  std::int64_t reward, bool isBoss) {
+    Initialize(owner, around, definition, InfiniteNumber::FromDouble(health), reward, isBoss);
   }
 
   /// One step toward the player that never passes `stopRelativeDepth` ahead of them.
@@ -65,7 +68,7 @@ class EnemyActor final : public Component {
   /// Where it stands, free of hops, recoil and lunges.
   const Vec3& GroundPoint() const { return _groundPoint; }
   Vec3 VisibleFootPoint() const;
-  Vec3 DamageTextPoint() const;
+  Vec3 DamageTextPoint() const override;
   Vec3 AimPoint() const;
   double VisualFootEmbedDepth() const;
 
@@ -104,6 +107,7 @@ class EnemyActor final : public Component {
   Routine FadeAway();
 
   EnemyOwner* _owner = nullptr;
+  EnemySurroundings _around;
   Color _tint = Color::White;
   InfiniteNumber _maxHealth = InfiniteNumber::One;
   InfiniteNumber _health = InfiniteNumber::One;

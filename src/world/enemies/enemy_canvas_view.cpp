@@ -37,7 +37,7 @@ constexpr ViewStyle BossStyle{620, 10, Color::Hex(0xF46E78), 34, 2, 4};
 }  // namespace
 
 EnemyCanvasView::EnemyCanvasView(SoftLaunchBattleView& view, const EnemyArtChoice& choice, ObjectId enemyId)
-    : _isBoss(choice.isBoss) {
+    : _view(view), _isBoss(choice.isBoss) {
   Node* layer = view.EnemyLayer();
   if (!layer) return;
   const ViewStyle& style = _isBoss ? BossStyle : RegularStyle;
@@ -52,10 +52,9 @@ EnemyCanvasView::EnemyCanvasView(SoftLaunchBattleView& view, const EnemyArtChoic
   _fill = DressHealthBar(back, style.outline, style.fill, style.inset);
 }
 
-void EnemyCanvasView::Follow(const Vec3& worldPosition, double bobAngle) {
-  const SoftLaunchBattleView* view = SoftLaunchBattleView::Instance();
+void EnemyCanvasView::Follow(const Vec3& worldPosition, double bobAngle, const Camera* camera) {
+  const SoftLaunchBattleView* view = _view.Get();
   if (!_picture || !view) return;
-  const Camera* camera = Camera::Main();
   const double depth = worldPosition.z - (camera ? camera->GetNode().Position().z : 0);
   const double bob = (_isBoss ? BossStyle : RegularStyle).bob;
 

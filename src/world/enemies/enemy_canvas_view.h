@@ -4,11 +4,12 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
-#include "world/enemies/enemy_art_choice.h"
+#include "world/art/enemy_art_choice.h"
 
 namespace cindervale::engine {
+class Camera;
 class Image;
-}
+}  // namespace cindervale::engine
 
 namespace cindervale::world {
 
@@ -23,13 +24,14 @@ class EnemyCanvasView {
   EnemyCanvasView& operator=(const EnemyCanvasView&) = delete;
 
   /// `bobAngle` is in radians; a whole turn takes the picture up and down once.
-  void Follow(const Vec3& worldPosition, double bobAngle);
+  void Follow(const Vec3& worldPosition, double bobAngle, const Camera* camera);
   void SetFill(double fraction);
   /// The picture's box in pixels.
   std::optional<Rect> ScreenBounds() const;
   void Dismantle();
 
  private:
+  Handle<SoftLaunchBattleView> _view;
   bool _isBoss;
   Handle<Image> _picture;
   Handle<Image> _fill;

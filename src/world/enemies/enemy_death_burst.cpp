@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -45,45 +44,45 @@ void ChooseChunkMaterial() {
 
 }  // namespace
 
-void EnemyDeathBurst::Spawn(const Vec3& origin, Color tint, bool isBoss) {
+void EnemyDeathBurst::Spawn(const Vec3& origin, Color tint, bool isBoss, RandomSource& random) {
   if (!shared.material) ChooseChunkMaterial();
   if (!shared.poolRoot) shared.poolRoot = Node::Create("EnemyDeathBurstPool");
 
   EnemyDeathBurst* burst = shared.pool.Take();
   if (!burst) burst = &shared.poolRoot->CreateChild("EnemyDeathBurst").Add<EnemyDeathBurst>();
   burst->GetNode().SetPosition(origin);
-  burst->Build(tint, isBoss);
+  burst->Build(tint, isBoss, random);
   burst->GetNode().SetActive(true);
 }
 
 void EnemyDeathBurst::ResetStatics() { shared = {}; }
 
-void EnemyDeathBurst::Build(Color tint, bool isBoss) {
+void EnemyDeathBurst::Build(Color tint, bool isBoss, RandomSource& random) {
   _age = 0;
   _liveChunks = (isBoss ? BossBurst : RegularBurst).chunks;
   if (_chunks.size() < _liveChunks) _chunks.resize(_liveChunks);
 
-  for (Chunk& chunk : std::span(_chunks).first(_liveChunks)) Throw(chunk, tint, isBoss);
+  for (Chunk& chunk : std::span(_chunks).first(_liveChunks)) Throw(chunk, tint, isBoss, random);
   for (const Chunk& spare : std::span(_chunks).subspan(_liveChunks)) {
     if (spare.renderer) spare.renderer->GetNode().SetActive(false);
   }
 }
 
-void EnemyDeathBurst::Throw(Chunk& chunk, Color tint, bool isBoss) {
+void EnemyDeathBurst::Throw(Chunk& chunk, Color tint, bool isBoss, RandomSource& random) {
   if (!chunk.renderer) {
     chunk.renderer = GetNode().CreateChild("Chunk").Add<MeshRenderer>(PrimitiveMesh(Primitive::Cube), shared.material);
     chunk.renderer->SetShadows({.cast = false, .receive = false});
   }
   const BurstSize& size = isBoss ? BossBurst : RegularBurst;
   Node& node = chunk.renderer->GetNode();
-  node.SetLocalPosition(RandomInsideUnitSphere() * ScatterRadius);
-  node.SetLocalRotation(RandomRotation());
-  chunk.restScale = Random::Range(0.055, 0.105) * size.scale;
+  node.SetLocalPosition(RandomInsideUnitSphere(random) * ScatterRadius);
+  node.SetLocalRotation(RandomRotation(random));
+  chunk.restScale = random.Range(0.055, 0.105) * size.scale;
   node.SetLocalScale(chunk.restScale);
-  chunk.renderer->Properties().SetColor(shared.colorProperty, Lerp(tint, Color::White, Random::Range(0.0, 0.45)));
-  chunk.velocity = Vec3{Random::Range(-1.15, 1.15), Random::Range(1.5, 3.0), Random::Range(-0.85, 0.85)} * size.speed;
-  chunk.spin = RandomDirection();
-  chunk.spin *= Random::Range(240.0, 420.0);
+  chunk.renderer->Properties().SetColor(shared.colorProperty, Lerp(tint, Color::White, random.Range(0.0, 0.45)));
+  chunk.velocity = Vec3{random.Range(-1.15, 1.15), random.Range(1.5, 3.0), random.Range(-0.85, 0.85)} * size.speed;
+  chunk.spin = RandomDirection(random);
+  chunk.spin *= random.Range(240.0, 420.0);
   node.SetActive(true);
 }
 

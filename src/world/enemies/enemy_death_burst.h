@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 #include "world/layer.h"
 
@@ -16,7 +17,8 @@ namespace cindervale::world {
 /// A handful of tinted cubes that fly out of a dying enemy and shrink away. Bursts and their cubes are reused.
 class EnemyDeathBurst final : public Component {
  public:
-  static void Spawn(const Vec3& origin, Color tint, bool isBoss);
+  /// `random` scatters the cubes.
+  static void Spawn(const Vec3& origin, Color tint, bool isBoss, RandomSource& random);
   static void ResetStatics();
 
  private:
@@ -28,8 +30,8 @@ class EnemyDeathBurst final : public Component {
     double restScale = 0;
   };
 
-  void Build(Color tint, bool isBoss);
-  void Throw(Chunk& chunk, Color tint, bool isBoss);
+  void Build(Color tint, bool isBoss, RandomSource& random);
+  void Throw(Chunk& chunk, Color tint, bool isBoss, RandomSource& random);
   void OnUpdate() override;
 
   std::vector<Chunk> _chunks;

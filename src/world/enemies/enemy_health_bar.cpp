@@ -59,8 +59,10 @@ double SkylineAlpha(double drop) {
 
 }  // namespace
 
-EnemyHealthBar::EnemyHealthBar(const Mount& mount, bool isBoss, ObjectId enemyId)
-    : _isBoss(isBoss),
+EnemyHealthBar::EnemyHealthBar(const Mount& mount, bool isBoss, ObjectId enemyId, const EnemySurroundings& around)
+    : _view(around.view),
+      _camera(around.camera),
+      _isBoss(isBoss),
       _enemyId(enemyId),
       _worldWidth(mount.bodyWidth > 0 ? Clamp(mount.bodyWidth * WidthPerBodyWidth, MinWidth, MaxWidth) : MaxWidth),
       _visible(isBoss),
@@ -73,7 +75,7 @@ void EnemyHealthBar::SetVisible(bool visible) {
   _visible = visible;
   if (_anchor) _anchor->SetActive(visible);
   if (_bar) _bar->GetNode().SetActive(visible);
-  LayOut(Camera::Main());
+  LayOut();
 }
 
 void EnemyHealthBar::SetFill(double fraction) {
@@ -88,7 +90,7 @@ void EnemyHealthBar::Dismantle() {
 
 void EnemyHealthBar::CreateIfMissing() {
   if (_bar || !_anchor) return;
-  const SoftLaunchBattleView* view = SoftLaunchBattleView::Instance();
+  const SoftLaunchBattleView* view = _view.Get();
   Node* layer = view ? view->HealthBarLayer() : nullptr;
   if (!layer) return;
 
@@ -102,7 +104,7 @@ void EnemyHealthBar::CreateIfMissing() {
 
   node.SetActive(_visible);
   List();
-  LayOut(Camera::Main());
+  LayOut();
 }
 
 void EnemyHealthBar::List() {
@@ -111,8 +113,7 @@ void EnemyHealthBar::List() {
   registry.bars.push_back(this);
   if (registry.layoutPass) return;
   registry.layoutPass = Canvases::BeforeRender().Subscribe([] {
-    const Camera* camera = Camera::Main();
-    for (EnemyHealthBar* bar : registry.bars) bar->LayOut(camera);
+    for (EnemyHealthBar* bar : registry.bars) bar->LayOut();
   });
 }
 
@@ -125,7 +126,8 @@ void EnemyHealthBar::Unlist() {
   _listIndex.reset();
 }
 
-void EnemyHealthBar::LayOut(const Camera* camera) {
+void EnemyHealthBar::LayOut() {
+  const Camera* camera = _camera && _camera->IsActiveAndEnabled() ? _camera.Get() : nullptr;
   if (!_visible || !camera || !_anchor || !_bar) return;
 
   const Vec3 anchor = _anchor->Position();

@@ -5,7 +5,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
-#include "world/layer.h"
+#include "world/enemies/enemy_surroundings.h"
 
 namespace cindervale::engine {
 class Camera;
@@ -28,7 +28,7 @@ class EnemyHealthBar {
   };
 
   /// Visible from the start only for a boss.
-  EnemyHealthBar(const Mount& mount, bool isBoss, ObjectId enemyId);
+  EnemyHealthBar(const Mount& mount, bool isBoss, ObjectId enemyId, const EnemySurroundings& around);
   ~EnemyHealthBar() { Unlist(); }
   EnemyHealthBar(const EnemyHealthBar&) = delete;
   EnemyHealthBar& operator=(const EnemyHealthBar&) = delete;
@@ -45,8 +45,11 @@ class EnemyHealthBar {
   void CreateIfMissing();
   void List();
   void Unlist();
-  void LayOut(const Camera* camera);
+  /// Over the anchor, facing the camera. Nothing without a camera.
+  void LayOut();
 
+  Handle<SoftLaunchBattleView> _view;
+  Handle<Camera> _camera;
   bool _isBoss;
   ObjectId _enemyId;
   double _worldWidth;

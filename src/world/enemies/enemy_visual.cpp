@@ -56,11 +56,12 @@ std::optional<Bounds> VisibleBounds(const Node& model, const Node& space) {
 
 }  // namespace
 
-EnemyVisual::EnemyVisual(Node& enemy, const EnemyDefinition& definition, const EnemyArtChoice& choice)
+EnemyVisual::EnemyVisual(Node& enemy, const EnemyDefinition& definition, const EnemyArtChoice& choice,
+                         const EnemySurroundings& around)
     : _enemy(enemy), _isBoss(choice.isBoss) {
   if (const StageMonsterArt* art = choice.ResolveArt()) _catalogGroundEmbedDepth = art->GroundEmbedDepth;
 
-  if (!BuildSprite(choice) && !BuildFromTemplate(choice.enemyId)) {
+  if (!BuildSprite(choice, around) && !BuildFromTemplate(choice.enemyId)) {
     _worldVisual = enemy.CreateChild("LowPolyCreature");
     _worldVisual->SetLocalScale(SizeFactor());
     _bodyMaterial = BuildProceduralCreature(*_worldVisual, definition, _isBoss);
@@ -74,8 +75,8 @@ double EnemyVisual::SizeFactor() const {
   return _isBoss && (!_enemyArtRig || _enemyArtRig->ApplyAutomaticBossScale()) ? BossScale : 1;
 }
 
-bool EnemyVisual::BuildSprite(const EnemyArtChoice& choice) {
-  SoftLaunchBattleView* view = SoftLaunchBattleView::Instance();
+bool EnemyVisual::BuildSprite(const EnemyArtChoice& choice, const EnemySurroundings& around) {
+  SoftLaunchBattleView* view = around.view.Get();
   if (!view) return false;
   EnemyBillboards& billboards = view->Billboards();
   const SpriteRef sprite = billboards.CreateEnemySprite(choice, WorldSpritePivot);
@@ -95,7 +96,7 @@ bool EnemyVisual::BuildSprite(const EnemyArtChoice& choice) {
   _spriteRenderer->Properties().SetVector(SpriteUvRectId, EnemyBillboards::WholePictureUvRect);
   SetFlash(0);
   SetOpacity(1);
-  FaceCamera();
+  FaceCamera(around.LiveCamera());
   return true;
 }
 
@@ -130,8 +131,7 @@ void EnemyVisual::SetScale(const Vec3& factor) {
   if (_worldVisual) _worldVisual->SetLocalScale(_worldVisualRestScale * factor);
 }
 
-void EnemyVisual::FaceCamera() {
-  const Camera* camera = Camera::Main();
+void EnemyVisual::FaceCamera(const Camera* camera) {
   if (!IsSprite() || !camera) return;
   const Quat facing = camera->GetNode().Rotation();
   if (std::exchange(_appliedFacing, facing) != facing) _worldVisual->SetRotation(facing);

@@ -4,8 +4,9 @@
 
 #include "content/definitions.h"
 #include "world/art/art_references.h"
-#include "world/enemies/enemy_art_choice.h"
+#include "world/art/enemy_art_choice.h"
 #include "world/enemies/enemy_health_bar.h"
+#include "world/enemies/enemy_surroundings.h"
 #include "world/enemies/hit_box.h"
 
 namespace cindervale::engine {
@@ -20,7 +21,9 @@ class EnemyArtRig;
 /// failing that a creature made of primitives. What a kind of body cannot show is ignored.
 class EnemyVisual {
  public:
-  EnemyVisual(Node& enemy, const EnemyDefinition& definition, const EnemyArtChoice& choice);
+  /// A sprite needs the surroundings' view.
+  EnemyVisual(Node& enemy, const EnemyDefinition& definition, const EnemyArtChoice& choice,
+              const EnemySurroundings& around);
   /// No body in the world, for an enemy that is drawn elsewhere.
   EnemyVisual(Node& enemy, bool isBoss);
 
@@ -33,7 +36,8 @@ class EnemyVisual {
 
   // For sprites.
   bool IsSprite() const { return static_cast<bool>(_spriteRenderer); }
-  void FaceCamera();
+  /// Does nothing without a camera.
+  void FaceCamera(const Camera* camera);
   /// Positive `stretch` makes it taller and thinner.
   void SetSway(double tiltDegrees, double stretch);
   void SetFlash(double amount);
@@ -51,7 +55,7 @@ class EnemyVisual {
   EnemyHealthBar::Mount HealthBarMount() const;
 
  private:
-  bool BuildSprite(const EnemyArtChoice& choice);
+  bool BuildSprite(const EnemyArtChoice& choice, const EnemySurroundings& around);
   bool BuildFromTemplate(int enemyId);
   void TakeOwnHitMaterial(Node& model);
   double SizeFactor() const;

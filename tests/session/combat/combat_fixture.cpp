@@ -9,6 +9,8 @@
 #include "engine/core/time.h"
 #include "engine/io/resources.h"
 #include "engine/scene/template.h"
+#include "world/audio/game_audio.h"
+#include "world/audio/game_audio_service.h"
 #include "world/battle_view/soft_launch_battle_view.h"
 #include "world/world_setup.h"
 
@@ -90,7 +92,9 @@ EnemyActor& CombatTest::AddEnemy(double x, double depth) {
   Node& node = Node::Create("Enemy");
   node.SetPosition({x, 0, depth});
   auto& enemy = node.Add<EnemyActor>();
-  enemy.Initialize(nullptr, SoftLaunchContent::GetEnemy(SoftLaunchContent::GetStage(1).EnemyA),
+  const EnemySurroundings around{{.camera = state.Stage.MainCamera, .audio = GameAudio::Service()},
+                                 SoftLaunchBattleView::Instance()};
+  enemy.Initialize(nullptr, around, SoftLaunchContent::GetEnemy(SoftLaunchContent::GetStage(1).EnemyA),
                    InfiniteNumber::FromDouble(EnemyHealth), 1, false);
   state.Enemies->emplace_back(enemy);
   return enemy;

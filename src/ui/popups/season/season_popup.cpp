@@ -2,8 +2,8 @@
 
 #include "content/player_progress.h"
 #include "content/soft_launch_content.h"
-#include "session/calendar/season.h"
 #include "session/cindervale_game.h"
+#include "session/record/season.h"
 #include "ui/popups/panel_builder.h"
 #include "ui/shell/document_fidelity_ui.h"
 #include "ui/shell/feature_ports.h"

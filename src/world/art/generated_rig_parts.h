@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/enums.h"
+#include "engine/core/color.h"
+#include "world/layer.h"
+
+namespace cindervale::engine {
+class Node;
+}
+
+// A gun and a hand made of primitive shapes, for when their art is missing. Each part owns its material.
+namespace cindervale::world {
+
+void BuildWeaponSilhouette(Node& parent, WeaponKind kind, Color gradeColor);
+/// How far along +z the silhouette's barrel ends.
+double WeaponMuzzleDepth(WeaponKind kind);
+void BuildFirstPersonHand(Node& anchor, int visualSlot, int skin);
+
+}  // namespace cindervale::world
