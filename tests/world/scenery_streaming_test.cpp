@@ -26,6 +26,7 @@ class SceneryStreaming : public test::EngineTest {
     camera->Add<Camera>();
     road = &Resources::Load<Template>("Scenes/Road")->Instantiate(nullptr);
     streamer = road->Get<Stage1EnvironmentStreamer>();
+    streamer->FollowViewer(*camera);
     streamer->ApplyStageTheme(1);
   }
 
