@@ -88,6 +88,18 @@ TEST_F(SceneryStreaming, TheRoadFollowsTheViewerUnbrokenAndWithoutNewNodes) {
   }
 }
 
+TEST_F(SceneryStreaming, TheRoadStreamsAroundTheViewerItIsGivenAndAtZeroWithout) {
+  camera->Get<Camera>()->isMain = false;
+  Node::Create("Other").Add<Camera>().GetNode().SetPosition({0, 2, 300});
+  const double rear = -streamer->Settings().behindMargin;
+  WalkTo(100);
+  EXPECT_NEAR(SortedDepths("Segments").front(), 100 + rear, SceneryLayout::SegmentLength);
+
+  camera->Destroy();
+  RunFor(2 * FrameSeconds);
+  EXPECT_NEAR(SortedDepths("Segments").front(), rear, SceneryLayout::SegmentLength);
+}
+
 TEST_F(SceneryStreaming, OnlyARecycledSegmentIsDressedAgain) {
   WalkTo(-7.4);
   const Node& behind = *road->Find("Segments/Segment_0/PropSlot_L_0");
