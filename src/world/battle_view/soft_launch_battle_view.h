@@ -36,8 +36,8 @@ class SoftLaunchBattleView final : public Component {
   SoftLaunchBattleView();
   ~SoftLaunchBattleView() override;
 
-  /// For what is shown from now on. Without a live camera nothing is projected or traced, and numbers and coins face
-  /// the world's axes; without the audio, coins are silent. Its random source is not drawn from.
+  /// Given by whoever makes the view, before it shows anything. Without a live camera nothing is projected or traced
+  /// and numbers and coins face the world's axes; without the audio, coins are silent. Its random source goes unused.
   void UseSurroundings(const EffectSurroundings& around);
 
   void ShowPlayerHit();
