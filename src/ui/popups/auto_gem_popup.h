@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -9,7 +9,7 @@ class PanelBuilder;
 /// The bank that fills with gems over time, and the button that empties it into the player's purse.
 class AutoGemPopup final : public Popup {
  public:
-  explicit AutoGemPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::AutoGem) {}
+  explicit AutoGemPopup(IScreen& ui) : Popup(ui, PopupId::AutoGem) {}
 
   void Bind(const AuthoredBinder& content) override;
   void Build(Image& content) override;

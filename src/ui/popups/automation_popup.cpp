@@ -3,8 +3,8 @@
 #include "content/player_progress.h"
 #include "session/cindervale_game.h"
 #include "ui/popups/panel_builder.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/feature_ports.h"
+#include "ui/screen/feature_ports.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -9,7 +9,7 @@ class PanelBuilder;
 /// The switch for buying upgrades automatically. It has no authored form.
 class AutomationPopup final : public Popup {
  public:
-  explicit AutomationPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Automation) {}
+  explicit AutomationPopup(IScreen& ui) : Popup(ui, PopupId::Automation) {}
 
   void Build(Image& content) override;
   void Refresh() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -20,7 +20,7 @@ struct BuffCardBinding {
 /// Shows that triple attack and triple income are in force.
 class BuffsPopup final : public Popup {
  public:
-  explicit BuffsPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Buffs) {}
+  explicit BuffsPopup(IScreen& ui) : Popup(ui, PopupId::Buffs) {}
 
   void Bind(const AuthoredBinder& content) override;
   void Build(Image& content) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -9,7 +9,7 @@ class PanelBuilder;
 /// The way into the diamond mine, with the offer of more tickets beneath it.
 class MinePopup final : public Popup {
  public:
-  explicit MinePopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Mine) {}
+  explicit MinePopup(IScreen& ui) : Popup(ui, PopupId::Mine) {}
 
   void Build(Image& content) override;
   void Refresh() override;

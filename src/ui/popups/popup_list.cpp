@@ -31,7 +31,7 @@ namespace cindervale::ui {
 namespace {
 
 struct FeatureList {
-  DocumentFidelityUI& ui;
+  IScreen& ui;
   std::vector<std::unique_ptr<ScreenFeature>> features{};
 
   template <class T>
@@ -43,7 +43,7 @@ struct FeatureList {
 }  // namespace
 
 // Popups are bound and built in the order of their ids, whatever their order here.
-std::vector<std::unique_ptr<ScreenFeature>> MakePopupFeatures(DocumentFidelityUI& ui) {
+std::vector<std::unique_ptr<ScreenFeature>> MakePopupFeatures(IScreen& ui) {
   FeatureList list{ui};
 
   // Weapons, progress and rewards

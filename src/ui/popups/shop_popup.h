@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -9,7 +9,7 @@ class PanelBuilder;
 /// A card for each product. The shop is not open yet: the `PopupManager` answers a request for it with a toast.
 class ShopPopup final : public Popup {
  public:
-  explicit ShopPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Shop) {}
+  explicit ShopPopup(IScreen& ui) : Popup(ui, PopupId::Shop) {}
 
   void Build(Image& content) override;
   void Refresh() override;

@@ -10,9 +10,9 @@
 #include "session/cindervale_game.h"
 #include "ui/components/ui_lan.h"
 #include "ui/popups/popup_list.h"
+#include "ui/screen/runtime_typography.h"
 #include "ui/shell/hud/hud.h"
 #include "ui/shell/popup_manager.h"
-#include "ui/shell/runtime_typography.h"
 #include "ui/shell/screen_canvas.h"
 #include "ui/shell/stage_cover.h"
 #include "ui/shell/toast.h"
@@ -141,7 +141,8 @@ void DocumentFidelityUI::OnWake() {
 
   const Hud& hud = _shell->hud;
   _shell->guides.EnsureEarlyTutorialGuides(hud.upgrades.ButtonOf(UpgradeKind::Attack),
-                                           hud.lobby.FindLobbyTutorialTarget(LobbyFeatureId::Weapons));
+                                           hud.lobby.FindLobbyTutorialTarget(LobbyFeatureId::Weapons),
+                                           Find<IWeaponTutorialTargets>());
   if (_game) SubscribeToSession(*_game);
   Refresh();
 }

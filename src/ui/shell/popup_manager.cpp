@@ -9,8 +9,8 @@
 #include "session/cindervale_game.h"
 #include "ui/components/runtime_popup_backdrop_dismiss.h"
 #include "ui/components/runtime_safe_area.h"
+#include "ui/screen/widget_factory.h"
 #include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/widget_factory.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 

@@ -2,7 +2,7 @@
 
 #include "support/both_forms_test.h"
 #include "support/fake_ports.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/widget_factory.h"
 
 namespace cindervale::test {
 namespace {

@@ -5,8 +5,8 @@
 #include "session/cindervale_game.h"
 #include "session/record/season.h"
 #include "ui/popups/panel_builder.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/feature_ports.h"
+#include "ui/screen/feature_ports.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {

@@ -2,14 +2,14 @@
 
 #include "ui/popups/season/season_missions.h"
 #include "ui/popups/season/season_rail.h"
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
 /// The season's level, its rewards and the daily missions. It fills the screen, however tall that is.
 class SeasonPopup final : public Popup {
  public:
-  explicit SeasonPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Season), _rail(ui), _missions(ui) {}
+  explicit SeasonPopup(IScreen& ui) : Popup(ui, PopupId::Season), _rail(ui), _missions(ui) {}
 
   void Build(Image& content) override;
   void Refresh() override;

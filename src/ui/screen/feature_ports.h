@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/ports/local_product.h"
-#include "ui/shell/authored_binder.h"
+#include "ui/screen/authored_binder.h"
 
 // What the shell needs of the popups' side. It finds each by `DocumentFidelityUI::Find`, so a `ScreenFeature` in the
 // popup list only has to derive from it.
