@@ -16,7 +16,6 @@ class CindervaleGame;
 
 namespace cindervale::ui {
 
-class IPurchaseOffers;
 class WidgetFactory;
 
 /// What the parts of the screen ask of it: the popups, the toast, the session and the canvas. The shell's
@@ -54,8 +53,6 @@ class IScreen {
   virtual Node* CanvasNode() const = 0;
   virtual CanvasRect* HudRoot() const = 0;
   virtual WidgetFactory& Widgets() const = 0;
-  /// Throws if the popup list has none.
-  virtual IPurchaseOffers& Offers() const = 0;
   /// The component that the screen is: its routines run there.
   virtual Component& Host() = 0;
 

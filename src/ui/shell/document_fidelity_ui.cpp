@@ -39,6 +39,7 @@ struct DocumentFidelityUI::Shell {
 
   /// From the popup list; null where it has none.
   IPurchaseOffers* offers = nullptr;
+  const IWeaponTutorialTargets* weaponTargets = nullptr;
   IDeveloperHud* developerHud = nullptr;
 
   std::vector<Handle<UiLan>> localizedTexts;
@@ -46,10 +47,13 @@ struct DocumentFidelityUI::Shell {
   ScopedSubscription stateChanged;
 };
 
-DocumentFidelityUI::DocumentFidelityUI() : _shell(std::make_unique<Shell>(*this)), _features(MakePopupFeatures(*this)) {
-  _shell->popups.Adopt(_features);
-  _shell->offers = Find<IPurchaseOffers>();
-  _shell->developerHud = Find<IDeveloperHud>();
+DocumentFidelityUI::DocumentFidelityUI() : _shell(std::make_unique<Shell>(*this)) {
+  PopupFeatures made = MakePopupFeatures(*this);
+  _features = std::move(made.features);
+  _shell->popups.Adopt(made.popups);
+  _shell->offers = made.offers;
+  _shell->weaponTargets = made.weaponTargets;
+  _shell->developerHud = made.developerHud;
 }
 
 DocumentFidelityUI::~DocumentFidelityUI() = default;
@@ -142,7 +146,7 @@ void DocumentFidelityUI::OnWake() {
   const Hud& hud = _shell->hud;
   _shell->guides.EnsureEarlyTutorialGuides(hud.upgrades.ButtonOf(UpgradeKind::Attack),
                                            hud.lobby.FindLobbyTutorialTarget(LobbyFeatureId::Weapons),
-                                           Find<IWeaponTutorialTargets>());
+                                           _shell->weaponTargets);
   if (_game) SubscribeToSession(*_game);
   Refresh();
 }

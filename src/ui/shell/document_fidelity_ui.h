@@ -78,16 +78,7 @@ class DocumentFidelityUI final : public Component, public IScreen, public IGameS
   RuntimeTypography& Typography() const;
   Component& Host() override { return *this; }
   /// Throws if the popup list has none.
-  IPurchaseOffers& Offers() const override;
-
-  /// The first entry of the popup list that is a `T`, which may be an interface; null without one.
-  template <class T>
-  T* Find() const {
-    for (const auto& feature : _features) {
-      if (T* match = dynamic_cast<T*>(feature.get())) return match;
-    }
-    return nullptr;
-  }
+  IPurchaseOffers& Offers() const;
 
  private:
   struct Shell;

@@ -26,10 +26,8 @@ std::string ContentName(PopupId id) { return NameOf(id) + "Content"; }
 
 }  // namespace
 
-void PopupManager::Adopt(std::span<const std::unique_ptr<ScreenFeature>> features) {
-  for (const auto& feature : features) {
-    if (auto* popup = dynamic_cast<Popup*>(feature.get())) _all.push_back(popup);
-  }
+void PopupManager::Adopt(std::span<Popup* const> popups) {
+  _all.assign(popups.begin(), popups.end());
   std::ranges::stable_sort(_all, {}, &Popup::GetId);
 }
 

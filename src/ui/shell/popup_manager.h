@@ -14,8 +14,8 @@ class PopupManager final : public ScreenFeature {
  public:
   using ScreenFeature::ScreenFeature;
 
-  /// Takes on the popups among the features.
-  void Adopt(std::span<const std::unique_ptr<ScreenFeature>> features);
+  /// Takes on the popups, which outlive it.
+  void Adopt(std::span<Popup* const> popups);
   void BindAuthoredPopups(const AuthoredBinder& canvas);
   void BuildPopups(Node& canvas);
   void DropDeveloperPopups();

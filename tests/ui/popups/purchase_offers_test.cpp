@@ -88,7 +88,7 @@ TEST_P(PurchaseOffersTest, OnlyAPriceThatTheFontLacksChangesTheFont) {
 }
 
 TEST_P(PurchaseOffersTest, RegisteringAgainKeepsTheAuthoredLookAndAnOwnedBannerGoes) {
-  auto& offers = *Ui().Find<PurchaseOffers>();
+  auto& offers = dynamic_cast<PurchaseOffers&>(Ui().Offers());
   Button& button = Ui().Widgets().CreateSkinButton("Offer", NodeAt("Popup_Options"), "$1", 30, "ButtonGreen", {});
   const std::size_t others = offers.Registered().size();
   Ui().Offers().RegisterLocalPurchaseOffer(LocalProductId::SeasonVipPass, &button);
