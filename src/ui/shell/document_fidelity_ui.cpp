@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "content/developer_ui_policy.h"
+#include "content/lan.h"
 #include "content/local_save_service.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "session/cindervale_game.h"
 #include "ui/components/ui_lan.h"
 #include "ui/popups/popup_list.h"
+#include "ui/screen/palette.h"
 #include "ui/screen/runtime_typography.h"
 #include "ui/shell/hud/hud.h"
 #include "ui/shell/popup_manager.h"
@@ -58,9 +60,26 @@ DocumentFidelityUI::DocumentFidelityUI() : _shell(std::make_unique<Shell>(*this)
 
 DocumentFidelityUI::~DocumentFidelityUI() = default;
 
-void DocumentFidelityUI::ShowPopup(PopupId id) { _shell->popups.ShowPopup(id); }
-void DocumentFidelityUI::ClosePopup() { _shell->popups.ClosePopup(); }
-void DocumentFidelityUI::CloseTopmostPopup() { _shell->popups.CloseTopmostPopup(); }
+void DocumentFidelityUI::ShowPopup(PopupId id) {
+  if (IsDeveloperPopup(id) && !CheatsEnabled()) return SuppressDeveloperUiIfDisabled();
+  if (id == PopupId::Shop) return ShowToast(Lan::Get("Toast.ShopNotImplemented"), Amber);
+  if (!_shell->popups.ShowPopup(id)) return;
+
+  RefreshActivePopup();
+  RefreshEarlyTutorialGuides();
+  RefreshLocalizations();
+}
+
+void DocumentFidelityUI::ClosePopup() {
+  const PopupId next = _shell->popups.ClosePopup();
+  RefreshEarlyTutorialGuides();
+  if (next != PopupId::None) ShowPopup(next);
+}
+
+void DocumentFidelityUI::CloseTopmostPopup() {
+  if (!_shell->popups.CloseTopOverlay()) ClosePopup();
+}
+
 PopupId DocumentFidelityUI::ActivePopup() const { return _shell->popups.ActiveId(); }
 int DocumentFidelityUI::PopupRevision() const { return _shell->popups.Revision(); }
 
@@ -223,7 +242,7 @@ void DocumentFidelityUI::SubscribeToSession(CindervaleGame& game) {
 
 Routine DocumentFidelityUI::OpenWelcomePopups() {
   co_await NextFrame{};
-  _shell->popups.ShowWelcomePopups();
+  if (const PopupId welcome = _shell->popups.WelcomePopup(); welcome != PopupId::None) ShowPopup(welcome);
 }
 
 void DocumentFidelityUI::RefreshOffers() const {
