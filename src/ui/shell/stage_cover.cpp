@@ -8,9 +8,9 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "ui/components/ui_lan.h"
+#include "ui/screen/screen.h"
 #include "ui/screen/screen_layers.h"
 #include "ui/screen/widget_factory.h"
-#include "ui/shell/document_fidelity_ui.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "session/cindervale_game.h"
+#include "ui/screen/screen.h"
 #include "ui/screen/widget_factory.h"
-#include "ui/shell/document_fidelity_ui.h"
 
 namespace cindervale::ui {
 namespace {

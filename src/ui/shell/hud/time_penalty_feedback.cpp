@@ -7,8 +7,8 @@
 #include "engine/core/time.h"
 #include "session/cindervale_game.h"
 #include "ui/components/easing.h"
+#include "ui/screen/screen.h"
 #include "ui/screen/widget_factory.h"
-#include "ui/shell/document_fidelity_ui.h"
 
 namespace cindervale::ui {
 namespace {
