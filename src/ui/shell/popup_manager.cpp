@@ -86,8 +86,8 @@ bool PopupManager::CloseTopOverlay() {
 }
 
 PopupId PopupManager::WelcomePopup() {
-  if (_activePopup != PopupId::None || !Ui().HasProgress() || !Progress().HasCompletedEarlyTutorial)
-    return PopupId::None;
+  if (_activePopup != PopupId::None || !Ui().HasProgress()) return PopupId::None;
+  if (!Progress().HasCompletedEarlyTutorial) return PopupId::None;
 
   const bool canClaimAttendance = Game().CanClaimAttendance();
   if (LocalSaveService::PendingOfflineReward().HasReward()) {
