@@ -41,7 +41,7 @@ void ChallengeResultPopup::Build(Image& content) {
 
   _challengeResultBonusButton =
       page.SkinButton("ChallengeResultRewardedBonus", "ButtonPink", Box{195, 946, 690, 170}, BonusText(4, 90),
-                      {34, Cream, 3}, [this] { HandleChallengeRewardedBonusRequest(); });
+                      {34, Cream, 5}, [this] { HandleChallengeRewardedBonusRequest(); });
   _challengeResultBonusLabel = FindLabel(_challengeResultBonusButton);
   page.Text("ChallengeResultNote", "광고를 끝까지 시청하면 바로 지급됩니다.", Box{180, 1134, 720, 52}, {24, Ink});
   page.SkinButton("ChallengeResultSkip", "ButtonCream", Box{390, 1196, 300, 100}, "닫기", {31, Ink}, CloseAction());
