@@ -33,7 +33,8 @@ void AutoGemPopup::Build(Image& content) {
 void AutoGemPopup::BuildHeading(const PanelBuilder& frame) {
   Widgets().ConstrainSingleLine(frame.Text("AutoGemTitle", "다이아 자동획득", Box{152, 130, 564, 55}, {39, Cream, 5}),
                                 35);
-  Widgets().IgnoreHits(frame.Plain("AutoGemDivider", Box{180, 182, 510, 6}, Ink));
+  // A little below the title's box, which the Korean title's outline fills to its foot.
+  Widgets().IgnoreHits(frame.Plain("AutoGemDivider", Box{180, 191, 510, 6}, Ink));
 
   TextLabel& left =
       frame.Text("AutoGemDescriptionLeft", "1분마다", Box{142, 201, 205, 54}, {30, Ink, 1, TextAlign::Right, Cream});

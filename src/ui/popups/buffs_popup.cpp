@@ -39,7 +39,7 @@ void BuildReferenceBuffCard(WidgetFactory& widgets, NodeRef parent, const Buff& 
   AddBuffIcon(card, "Icon", buff, 54, 45);
   card.DesignerText("Multiplier", "×3", Box{132, 48, 110, 60}, {33, Cream, 0, TextAlign::Left});
   card.DesignerText("Title", buff.title, Box{30, 126, 410, 58}, {35, Cream});
-  card.DesignerText("Description", buff.description, Box{25, 184, 420, 54}, {26, DesignerMutedText});
+  card.DesignerText("Description", buff.description, Box{25, 184, 420, 54}, {28, DesignerMutedText});
   card.DesignerText("Status", "", Box{140, 239, 190, 66}, {54, Cream});
   card.Glow(Box{65, 280, 340, 256});
   card.DesignerIcon("Picture", buff.skinIcon, IconPath(buff.plainIcon), Box{145, 318, 180, 180});
@@ -141,7 +141,7 @@ void BuffsPopup::BuildPackageOffer(const PanelBuilder& page) {
   offer.DesignerText("BuffOfferGems", "1000", Box{226, 134, 104, 42}, {27, Cream});
   offer.DesignerText("BuffOfferTitle", "영구버프 패키지", Box{350, 37, 280, 50}, {30, Cream, 0, TextAlign::Left});
   offer.DesignerText("BuffOfferCopy", "공격력, 돈 획득량이 3배 증가하는\n버프를 영구적으로 획득합니다.",
-                     Box{350, 91, 300, 88}, {21, DesignerMutedText, 0, TextAlign::Left});
+                     Box{350, 91, 300, 88}, {23, DesignerMutedText, 0, TextAlign::Left});
   SellPackageWith(&offer.DesignerButton("BuffPreview", YesFace, Box{668, 65, 280, 120}, "$7.99", 31, {}));
 }
 

@@ -14,6 +14,9 @@ namespace {
 
 constexpr Color BackdropColor{0.2f, 0.16f, 0.11f, 0.66f};
 
+/// The button's pink made deeper, so that the small line of the gems in cream stands out on it.
+constexpr Color DeepPink = Color::Hex(0xE8A8C8);
+
 std::string BonusText(int multiplier, int gems) {
   return Format("▶ 광고 보고 총 ×{0}\n<size=28>다이아 +{1}</size>", multiplier, gems);
 }
@@ -39,9 +42,9 @@ void ChallengeResultPopup::Build(Image& content) {
   _challengeResultReward =
       page.Text("ChallengeResultReward", "+30", Box{448, 766, 320, 88}, {46, Cream, 4, TextAlign::Left});
 
-  _challengeResultBonusButton =
-      page.SkinButton("ChallengeResultRewardedBonus", "ButtonPink", Box{195, 946, 690, 170}, BonusText(4, 90),
-                      {34, Cream, 3}, [this] { HandleChallengeRewardedBonusRequest(); });
+  _challengeResultBonusButton = page.SkinButton(
+      "ChallengeResultRewardedBonus", "ButtonPink", Box{195, 946, 690, 170}, BonusText(4, 90), {34, Cream, 5},
+      [this] { HandleChallengeRewardedBonusRequest(); }, DeepPink);
   _challengeResultBonusLabel = FindLabel(_challengeResultBonusButton);
   page.Text("ChallengeResultNote", "광고를 끝까지 시청하면 바로 지급됩니다.", Box{180, 1134, 720, 52}, {24, Ink});
   page.SkinButton("ChallengeResultSkip", "ButtonCream", Box{390, 1196, 300, 100}, "닫기", {31, Ink}, CloseAction());

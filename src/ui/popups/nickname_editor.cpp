@@ -30,13 +30,18 @@ void NicknameEditor::BuildNicknameEditor(NodeRef parent) {
   const PanelBuilder page(Widgets(), parent);
   _nicknameEditor = page.Overlay("NicknameEditor", {0.2f, 0.14f, 0.08f, 0.78f}).GetNode();
 
-  const PanelBuilder panel =
-      page.Inside(page.Inside(_nicknameEditor).Panel("NicknamePanel", "PanelPale", Box{164, 650, 752, 510}));
+  // A wooden sheet with its title on a plaque and a shadow beneath, as the other popups are drawn.
+  const PanelBuilder overlay = page.Inside(_nicknameEditor);
+  overlay.Backing("NicknamePanelShadow", "PanelFlatTan", Box{174, 664, 752, 510}, {0.22f, 0.12f, 0.06f, 0.48f});
+  Image& sheet = overlay.Panel("NicknamePanel", "PanelFlatPeach", Box{164, 650, 752, 510}, Color::Hex(0xF8DAA6));
+  Widgets().AddPanelPattern(sheet, {0.39f, 0.23f, 0.07f, 0.06f});
+  const PanelBuilder panel = page.Inside(sheet);
+  panel.Backing("TitlePlaque", "PillCream", Anchors{{0.2, 0.76}, {0.8, 0.92}}, Color::Hex(0xFFF0CE));
   panel.Text("Title", "닉네임 변경", Anchors{{0.08, 0.72}, {0.92, 0.95}}, {42, Ink});
   BuildInput(panel.Panel("NicknameInput", "PillCream", Anchors{{0.1, 0.43}, {0.9, 0.68}}));
-  panel.SkinButton("Cancel", "ButtonCream", Anchors{{0.1, 0.1}, {0.46, 0.35}}, "취소", {32, Ink}, [this] { Hide(); });
+  panel.SkinButton("Cancel", "ButtonCream", Anchors{{0.1, 0.1}, {0.46, 0.35}}, "취소", {34, Ink}, [this] { Hide(); });
   _nicknameConfirmButton = panel.SkinButton("Confirm", "ButtonYellow", Anchors{{0.54, 0.1}, {0.9, 0.35}}, "저장",
-                                            {32, Ink}, [this] { SubmitOnlineNickname(); });
+                                            {34, Cream, 4}, [this] { SubmitOnlineNickname(); });
   ConfigureOnlineNicknameEditor();
 }
 

@@ -103,8 +103,9 @@ PanelBuilder OptionsPopup::BuildFrame(Image& content) {
 }
 
 void OptionsPopup::BuildButtons(const PanelBuilder& frame) {
-  constexpr TextLook Large{28, Cream, 3};
-  constexpr TextLook Small{25, Cream, 3};
+  // Cream on the light buttons reads only with a heavy outline.
+  constexpr TextLook Large{30, Cream, 5};
+  constexpr TextLook Small{27, Cream, 5};
 
   frame.SkinButton(
       "Restore", "ButtonGreen", Box{70, 474, 280, 100}, "기본 설정", Large, [this] { Game().RestoreDefaultSettings(); },

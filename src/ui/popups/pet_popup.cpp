@@ -18,6 +18,8 @@ constexpr int SlotsPerRow = 5;
 constexpr Color CompanionSlotColor = Color::Hex(0xFFE46B);
 constexpr Color LockedSlotColor{0.36f, 0.32f, 0.25f, 0.9f};
 constexpr Color LockedPictureColor{0.36f, 0.36f, 0.36f, 0.75f};
+/// Heavy, so that the green and coral of a price read on the yellow and green buttons.
+constexpr double ActionOutline = 5;
 
 int LevelOf(const PlayerProgress& progress, int pet) { return std::max(1, progress.PetLevels[pet]); }
 
@@ -71,7 +73,8 @@ PetPopup::Slot PetPopup::BuildSlot(const PanelBuilder& frame, int pet) {
 void PetPopup::BuildActions(const PanelBuilder& frame) {
   const auto build = [&](std::string_view name, std::string_view skin, double x, std::string_view label,
                          std::string_view icon, ClickAction action) -> Button& {
-    Button& button = frame.SkinButton(name, skin, Box{x, 852, 370, 120}, label, {34, Cream, 4}, std::move(action));
+    Button& button =
+        frame.SkinButton(name, skin, Box{x, 852, 370, 120}, label, {34, Cream, ActionOutline}, std::move(action));
     frame.Inside(button).Icon("Icon", IconPath(icon), Anchors{{0.05, 0.22}, {0.26, 0.88}});
     frame.Put(*FindLabel(button), Anchors{{0.25, 0.14}, {0.96, 0.96}});
     return button;
@@ -93,9 +96,12 @@ void PetPopup::RefreshStatus() const {
 
 void PetPopup::RefreshUpgradeButton() const {
   TextLabel* label = FindLabel(_petUpgradeButton);
-  if (!OwnsPet(Progress(), Progress().SelectedPetId)) {
+  const bool noPet = !OwnsPet(Progress(), Progress().SelectedPetId);
+  // Without a pet the label turns dark on a light rim: a pale, faded one is lost on the green.
+  Widgets().AddTextOutline(label, noPet ? Cream : Ink, ActionOutline);
+  if (noPet) {
     SetActionState(_petUpgradeButton, "펫 성장\n펫 없음", false);
-    SetColor(label, Cream.WithAlpha(0.68f));
+    SetColor(label, Ink);
   } else if (Game().CurrentPetLevel() >= PlayerProgress::MaxPetLevel) {
     SetActionState(_petUpgradeButton, "최고 레벨", false);
     SetColor(label, Green);

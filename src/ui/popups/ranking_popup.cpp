@@ -106,7 +106,10 @@ void RankingPopup::RefreshTab(const Handle<Button>& tab, bool selected) const {
   if (Ui().UsesAuthoredHierarchy()) {
     SetActive(FindAuthoredPath(tab, "Selected"), selected);
   } else {
-    SetColor(tab->TargetGraphic(), selected ? Color::White : InactiveTabTint);
+    // The tint alone leaves the bright tab bright when it is the other one, and then neither reads as chosen.
+    auto* face = dynamic_cast<Image*>(tab->TargetGraphic());
+    SetSprite(face, LoadSprite(SkinPath(selected ? "RankingTabActive" : "RankingTabInactive")));
+    SetColor(face, selected ? Color::White : InactiveTabTint);
   }
 }
 
@@ -122,8 +125,9 @@ void RankingPopup::BuildStatus() {
   const PanelBuilder status(Widgets(), root);
   _rankingStatusRoot = root.GetNode();
   _rankingStatusText = status.Text("Message", "", Anchors{{0, 0.4}, {1, 1}}, {36, Cream, 5});
-  _rankingRetryButton = status.SkinButton("Retry", "ButtonCream", Anchors{{0.2, 0.05}, {0.8, 0.35}}, "다시 시도",
-                                          {30, Ink}, [this] { RequestRanking(); });
+  // The size of the popups' other buttons, where the group's lower third made a slab of it.
+  _rankingRetryButton = status.SkinButton("Retry", "ButtonCream", Anchors{{0.33, 0.136}, {0.67, 0.264}}, "다시 시도",
+                                          {34, Ink}, [this] { RequestRanking(); });
   _editor.KeepOnTop();
 }
 

@@ -54,7 +54,11 @@ void SkinsPopup::BuildHeader(const PanelBuilder& sheet) {
 }
 
 void SkinsPopup::BuildGrid(const PanelBuilder& sheet) {
-  ScrollView& scroll = sheet.Scroller("SkinViewport", Box{22, 215, 1036, 1420}, ScrollAxis::Vertical);
+  // A sunken well with a dark rim, so that the row it cuts reads as one that scrolls into view.
+  Image& frame = Widgets().IgnoreHits(sheet.Plain("SkinGridFrame", Box{12, 222, 1056, 1432}, Color::Hex(0x583F21)));
+  Widgets().IgnoreHits(
+      Widgets().Stretch(Widgets().CreateImage("SkinGridBed", frame, Color::Hex(0x765435)), 8, 8, -8, -8));
+  ScrollView& scroll = sheet.Scroller("SkinViewport", Box{22, 232, 1036, 1412}, ScrollAxis::Vertical);
   _skinGrid = Widgets().CreateRect("SkinGrid", scroll);
   _skinGrid->SetPivot({0.5, 1});
   _skinGrid->Pin({0, 1}, {1, 1});

@@ -15,7 +15,8 @@ inline constexpr Color Cyan = Color::Hex(0x72CDD7);
 inline constexpr Color Coral = Color::Hex(0xEF777B);
 
 inline constexpr Color DesignerPanelTint = Color::White;
-inline constexpr Color DesignerMutedText = Color::Hex(0xB8A7C2);
+/// Light enough to be read on the designer's dark wood.
+inline constexpr Color DesignerMutedText = Color::Hex(0xE6D2B8);
 inline constexpr Color DesignerBlue = Color::Hex(0x72BCE3);
 
 }  // namespace cindervale::ui

@@ -128,6 +128,11 @@ Node* PopupManager::RegisterAuthoredPopup(const AuthoredBinder& canvas, PopupId 
   return content;
 }
 
+bool PopupManager::FillsAvailableHeight(PopupId id) {
+  // The sheets that rise from the foot of the screen reach it on a tall screen too, over the upgrade cards whole.
+  return id == PopupId::Season || id == PopupId::Skins || id == PopupId::Aquarium;
+}
+
 Image& PopupManager::CreatePopupRoot(Node& canvas, PopupId id) {
   WidgetFactory& widgets = Widgets();
   Node& root = widgets.Stretch(widgets.CreateImage(RootName(id), canvas, BackdropColor)).GetNode();
@@ -137,7 +142,7 @@ Image& PopupManager::CreatePopupRoot(Node& canvas, PopupId id) {
   safeArea.GetOrAdd<RuntimeSafeArea>();
 
   Image& content = widgets.IgnoreHits(widgets.CreateImage(ContentName(id), safeArea, Color::Clear));
-  content.GetNode().GetOrAdd<RuntimeResponsiveLobbyLayout>().Configure(id == PopupId::Season);
+  content.GetNode().GetOrAdd<RuntimeResponsiveLobbyLayout>().Configure(FillsAvailableHeight(id));
 
   Register(id, root);
   return content;

@@ -43,6 +43,8 @@ class PopupManager final : public ScreenFeature {
   bool IsBuilt(PopupId id) const;
   Node* RegisterAuthoredPopup(const AuthoredBinder& canvas, PopupId id);
   Image& CreatePopupRoot(Node& canvas, PopupId id);
+  /// Whether the popup's content grows to a tall screen's height, or keeps the reference height in its middle.
+  static bool FillsAvailableHeight(PopupId id);
   void Register(PopupId id, Node& root);
 
   /// In the order of their ids.

@@ -188,6 +188,23 @@ TEST_F(PostLaunchPopups, TheAquariumShowsTheCriticalChanceThatShotsUse) {
   EXPECT_EQ(chanceShown(), "23%");
 }
 
+TEST_F(PostLaunchPopups, TheSheetsFromTheFootCoverTheUpgradeCardsWholeOnEveryShape) {
+  for (const int height : {960, 1200}) {
+    options.launch.height = height;
+    StartAsVeteran();
+    for (const auto& [button, sheet] : {std::pair{"Side_스킨", "SkinsSheet"}, {"Side_생선", "AquariumSheet"}}) {
+      Tap(button);
+      const Rect cover = The<CanvasRect>(sheet).ScreenRect();
+      for (const char* card : {"Upgrade_0", "Upgrade_1", "Upgrade_2"}) {
+        SCOPED_TRACE(Format("540x{0}: {1} over {2}", height, sheet, card));
+        const Rect under = The<CanvasRect>(card).ScreenRect();
+        EXPECT_EQ(cover.Intersection(under), under);
+      }
+      Play("back\nwait 0.3");
+    }
+  }
+}
+
 TEST_F(PostLaunchPopups, PetsAreRecruitedChosenAndGrown) {
   StartAsVeteran([](PlayerProgress& progress) { progress.Gems = 150; });
   Tap("Side_펫");

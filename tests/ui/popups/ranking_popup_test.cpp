@@ -12,6 +12,7 @@
 #include "support/fake_leaderboard_backend.h"
 #include "support/faulty_file_system.h"
 #include "ui/screen/palette.h"
+#include "ui/screen/sprite_paths.h"
 #include "ui/screen/widget_access.h"
 
 namespace cindervale::test {
@@ -144,6 +145,22 @@ TEST_P(RankingPopupTest, AroundMeShowsThreeRivalsAboveThePlayer) {
     ListPlayers(count, player);
     Tap("Around");
     EXPECT_EQ(TopRank(), top) << count << " rows, the player at " << player;
+  }
+}
+
+TEST_P(RankingPopupTest, TheTabOnShowIsTheOneThatLooksChosen) {
+  StartAtStageNine();
+  Tap("Top_Ranking");
+  const auto looksChosen = [](std::string_view tab) {
+    if (IsAuthored()) return NodeAt(Format("{0}/Selected", tab)).IsActiveSelf();
+    const Image& face = *NodeAt(tab).Get<Image>();
+    return face.GetSprite() == LoadSprite(SkinPath("RankingTabActive")) && face.GetColor() == Color::White;
+  };
+  for (const bool top : {false, true, false}) {
+    Tap(top ? "Top30" : "Around");
+    SCOPED_TRACE(top ? "the top thirty" : "around the player");
+    EXPECT_EQ(looksChosen("Top30"), top);
+    EXPECT_EQ(looksChosen("Around"), !top);
   }
 }
 

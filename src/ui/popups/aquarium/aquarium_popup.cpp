@@ -70,12 +70,19 @@ void AquariumPopup::BuildDrawCards(const PanelBuilder& sheet) {
                                 [this] { Game().DrawFish(true); });
   const PanelBuilder free = sheet.Inside(_freeDraw.button);
   free.Icon("Icon", IconPath("Video"), Anchors{{-0.06, 0.8}, {0.16, 1.14}});
-  free.Text("FreeMultiplier", "×2", Anchors{{0.76, 0.8}, {1, 1.08}}, {32, Cream, 3});
+  // Cream melts into the pale cyan card: dark type with a light rim reads on it and on the sheet at its corner.
+  const TextLook onPale{32, Ink, 3, TextAlign::Center, Cream};
+  free.Text("FreeMultiplier", "×2", Anchors{{0.76, 0.8}, {1, 1.08}}, onPale);
+  if (TextLabel* title = FindLabel(*_freeDraw.button)) {
+    title->SetColor(Ink);
+    Widgets().AddTextOutline(title, Cream, 3);
+  }
 
   _gemDraw = BuildFishDrawCard(sheet, "PremiumFishDraw", "CardPurple", "고급 생선 뽑기", IconPath("Gem"), 570,
                                [this] { Game().DrawFish(false); });
+  // On the card's face, above its lip: lower down it hung under the card like a stray bar.
   sheet.Inside(_gemDraw.button)
-      .Backing("PremiumHotStrip", "PillFlat", Anchors{{0.06, 0.03}, {0.94, 0.1}}, Color::Hex(0xF04BCB));
+      .Backing("PremiumHotStrip", "PillFlat", Anchors{{0.08, 0.08}, {0.92, 0.13}}, Color::Hex(0xF04BCB));
 }
 
 AquariumPopup::DrawCard AquariumPopup::BuildFishDrawCard(const PanelBuilder& sheet, std::string_view name,

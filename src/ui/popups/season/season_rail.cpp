@@ -12,7 +12,10 @@ namespace {
 constexpr int TierCount = PlayerProgress::SeasonRewardCount;
 constexpr double TierPitch = 240;
 constexpr double CardWidth = 210;
-constexpr Box Window{0, 379, 1080, 533};
+/// Inside a dark rim a little in from the screen's sides, so that the tier it cuts reads as one that scrolls into view.
+constexpr Box Frame{24, 379, 1032, 533};
+constexpr double Rim = 9;
+constexpr Box Window{Frame.x + Rim, Frame.y + Rim, Frame.width - 2 * Rim, Frame.height - 2 * Rim};
 constexpr double RowWidth = TierCount * TierPitch;
 
 constexpr Color ClaimedColor = Color::Hex(0xC4E6DA);
@@ -35,14 +38,14 @@ struct SeasonRail::Track {
 const SeasonRail::Track SeasonRail::Tracks[2] = {
     {.cardName = "SeasonFreeReward_{0}",
      .skin = "CardCyan",
-     .top = 39,
+     .top = 30,
      .height = 172,
      .values = {"200", "240", "B", "320", "360", "400", "440", "A", "520", "560"},
      .isClaimed = &CindervaleGame::IsSeasonRewardClaimed,
      .claim = &CindervaleGame::ClaimSeasonReward},
     {.cardName = "SeasonPremiumReward_{0}",
      .skin = "CardPurple",
-     .top = 330,
+     .top = 321,
      .height = 172,
      .values = {"600", "720", "A", "960", "1080", "1200", "1320", "S", "1560", "1680"},
      .isClaimed = &CindervaleGame::IsSeasonPremiumRewardClaimed,
@@ -50,6 +53,7 @@ const SeasonRail::Track SeasonRail::Tracks[2] = {
 };
 
 void SeasonRail::Build(const PanelBuilder& page) {
+  Widgets().IgnoreHits(page.Plain("SeasonRewardFrame", Frame, Color::Hex(0x583F21)));
   Image& backdrop = page.Plain("SeasonRewardBackdrop", Window, Color::Hex(0xCCACD5));
   Image& pattern = Widgets().Stretch(Widgets().AddPanelPattern(backdrop, {0.47f, 0.18f, 0.55f, 0.08f}));
   pattern.GetNode().SetName("SeasonRewardPattern");
@@ -70,13 +74,13 @@ void SeasonRail::Refresh() {
 
 void SeasonRail::BuildSeasonRewardItems() {
   const PanelBuilder row(Widgets(), _seasonRewardRow);
-  row.Plain("SeasonRewardRail", Box{0, 249, RowWidth, 34}, Color::Hex(0x6D3274));
+  row.Plain("SeasonRewardRail", Box{0, 240, RowWidth, 34}, Color::Hex(0x6D3274));
   for (int tier = 0; tier < TierCount; ++tier) {
     const double x = tier * TierPitch;
     for (const Track& track : Tracks) _cards.push_back(BuildCard(row, track, tier));
-    row.Inside(row.Panel(Format("SeasonTier_{0}", tier), "PillFlat", Box{x + 86, 234, 68, 64}, Color::Hex(0x7B557E)))
+    row.Inside(row.Panel(Format("SeasonTier_{0}", tier), "PillFlat", Box{x + 86, 225, 68, 64}, Color::Hex(0x7B557E)))
         .Text("Tier", Format("{0}", tier + 1), WholeParent, {32, Cream, 3});
-    row.Icon("Icon", StarPath, Box{x + 3, 309, 66, 66});
+    row.Icon("Icon", StarPath, Box{x + 3, 300, 66, 66});
   }
 }
 
