@@ -13,8 +13,8 @@
 #include "session/cindervale_game.h"
 #include "ui/components/ui_lan.h"
 #include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/screen_layers.h"
 #include "ui/shell/hud/side_columns.h"
+#include "ui/shell/screen_layers.h"
 #include "ui/shell/widget_factory.h"
 #include "world/audio/game_audio.h"
 
@@ -40,7 +40,8 @@ bool OverlapsAny(const Rect& rect, const std::vector<Rect>& others) {
 }
 
 Rect Union(const Rect& a, const Rect& b) {
-  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)}, {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
 bool IsControl(const Node& node) { return node.Get<ClickHandler>() || node.Get<DragHandler>(); }

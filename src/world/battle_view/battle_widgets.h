@@ -41,8 +41,8 @@ struct ViewPlane {
 /// badges stand there, over the fight, and a number behind them or past the edge cannot be read.
 inline constexpr double SideClearance = 0.2;
 
-/// Where something `halfWidth` either side of `x` must be centred to lie between the side clearances, or the middle when
-/// it is wider than the room between them; both as shares of the screen's width, from its left edge.
+/// Where something `halfWidth` either side of `x` must be centred to lie between the side clearances, or the middle
+/// when it is wider than the room between them; both as shares of the screen's width, from its left edge.
 inline double KeepBetweenSideClearances(double x, double halfWidth) {
   const double half = std::min(halfWidth, 0.5 - SideClearance);
   return std::clamp(x, SideClearance + half, 1 - SideClearance - half);
