@@ -28,6 +28,8 @@ constexpr double ShownSeconds = FadeInSeconds + HoldSeconds + FadeOutSeconds;
 constexpr double FootMargin = 14;
 /// How far a toast that must make way looks at a time, in screen pixels.
 constexpr double SearchStep = 4;
+/// A picture in front that covers this much of the screen is a panel, which a toast may lie over.
+constexpr double PanelShareOfScreen = 0.2;
 
 /// Shared by more than a pixel each way: neighbours drawn flush do not count.
 bool Overlap(const Rect& a, const Rect& b) {
@@ -52,6 +54,8 @@ bool IsControl(const Node& node) { return node.Get<ClickHandler>() || node.Get<D
 struct Surroundings {
   std::vector<Rect> controls;
   std::vector<Rect> front;
+  /// What is in front but for its large panels.
+  std::vector<Rect> frontPieces;
 
   Surroundings(const Node& canvas, const Node& hud, const Node& toast, const Rect& screen) {
     const auto coversScreen = [&screen](const Rect& rect) {
@@ -63,7 +67,12 @@ struct Surroundings {
       if (node.IsWithin(toast) || graphic->GetColor().a <= 0 || !Canvases::IsVisible(*graphic)) continue;
       const Rect rect = graphic->GetRect().ScreenRect();
       if (rect.IsEmpty() || coversScreen(rect)) continue;
-      if (!node.IsWithin(hud)) front.push_back(rect);
+      if (!node.IsWithin(hud)) {
+        front.push_back(rect);
+        if (rect.Width() * rect.Height() < PanelShareOfScreen * screen.Width() * screen.Height()) {
+          frontPieces.push_back(rect);
+        }
+      }
       for (const Node* control = &node; control && control != &canvas; control = control->Parent()) {
         if (!IsControl(*control)) continue;
         const CanvasRect* own = control->Get<CanvasRect>();
@@ -150,10 +159,15 @@ void Toast::KeepClear() {
     if (!OverlapsAny(resting, around.controls)) return;
     std::ranges::sort(shifts, {}, [](double dy) { return std::abs(dy); });
   }
-  const auto clear = [&](double dy) { return !OverlapsAny(shiftedBy(dy), around.controls); };
-  const auto clearAndBeside = [&](double dy) { return clear(dy) && !OverlapsAny(shiftedBy(dy), around.front); };
-  if (const auto found = std::ranges::find_if(shifts, clearAndBeside); found != shifts.end()) return moveBy(*found);
-  if (const auto found = std::ranges::find_if(shifts, clear); found != shifts.end()) return moveBy(*found);
+  // Best beside what is in front, else over its panels but off its texts and pictures, else off its buttons only.
+  const std::vector<Rect> nothing;
+  for (const std::vector<Rect>* avoided : {&around.front, &around.frontPieces, &nothing}) {
+    const auto fits = [&](double dy) {
+      const Rect shown = shiftedBy(dy);
+      return !OverlapsAny(shown, around.controls) && !OverlapsAny(shown, *avoided);
+    };
+    if (const auto found = std::ranges::find_if(shifts, fits); found != shifts.end()) return moveBy(*found);
+  }
   if (Ui().ActivePopup() != PopupId::None) moveBy(lowest);
 }
 
