@@ -9,6 +9,7 @@ BEGIN {
   rooms["engine"] = "core < io net input < scene < render text audio < canvas"
   rooms["content"] = "tables save < localization"
   rooms["world"] = "audio art < scenery < atmosphere < effects < battle_view < enemies < projectiles"
+  rooms["ui"] = "screen < popups < shell"
   rooms["session"] = "core < record play_games < aim < view < combat < rounds < economy < calendar < collections < modes < setup"
   rooms["publisher"] = "services < sdk"
   rooms["backend"] = "shared < tables services < client"

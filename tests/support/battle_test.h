@@ -41,6 +41,7 @@ class BattleTest : public ContentTest, public world::EnemyOwner {
     ui::RuntimeHaptics::ResetStatics();
     camera.GetNode().SetPosition({0, 2, 0});
     world::GameAudio::Initialize(host);
+    view.UseSurroundings(Effects());
   }
 
   void OnEnemyAttackImpact(world::EnemyActor&) override { ++impacts; }

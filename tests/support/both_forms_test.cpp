@@ -5,7 +5,7 @@
 
 #include "content/lan.h"
 #include "engine/canvas/canvases.h"
-#include "ui/shell/widget_access.h"
+#include "ui/screen/widget_access.h"
 
 namespace cindervale::test {
 

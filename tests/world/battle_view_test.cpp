@@ -209,6 +209,20 @@ TEST_F(BattleViewTest, TracersStartFromAlternateSidesAndFadeAway) {
   EXPECT_THAT(NodesNamed("WorldTracer"), IsEmpty());
 }
 
+TEST_F(BattleViewTest, ItSeesThroughTheCameraItIsGivenWhicheverIsMain) {
+  Camera& other = Node::Create("Other").Add<Camera>();
+  other.GetNode().SetPosition({5, 9, -3});
+  camera.isMain = false;
+  ASSERT_EQ(Camera::Main(), &other);
+
+  view.ShowHitParticles({1, 2, 10}, Color::Black, false);
+  const CanvasRect& particle = *Showing("HitParticleLayer").at(0)->Get<CanvasRect>();
+  EXPECT_THAT(particle.ScreenRect().Center(), IsAt(Vec2(camera.WorldToScreen({1, 2, 10}))));
+  view.PlayShot({0, 1, 10}, WeaponKind::Single);
+  const LineRenderer& tracer = *Scene::Root().GetAllInChildren<LineRenderer>().at(0);
+  EXPECT_THAT(camera.WorldToViewport(tracer.start.position), IsAt(Vec3(0.38, 0.19, 0.72)));
+}
+
 TEST_F(BattleViewTest, TheBattleGoesOnWithoutACameraAndThenWithoutAView) {
   camera.SetEnabled(false);
   Spawn({.health = 1}).TakeDamage(1.0f, true);

@@ -26,6 +26,7 @@ class SceneryStreaming : public test::EngineTest {
     camera->Add<Camera>();
     road = &Resources::Load<Template>("Scenes/Road")->Instantiate(nullptr);
     streamer = road->Get<Stage1EnvironmentStreamer>();
+    streamer->FollowViewer(*camera);
     streamer->ApplyStageTheme(1);
   }
 
@@ -85,6 +86,18 @@ TEST_F(SceneryStreaming, TheRoadFollowsTheViewerUnbrokenAndWithoutNewNodes) {
     EXPECT_LE(clouds.back(), nearest + settings.cloudSpacing * (settings.cloudCount + 1));
     EXPECT_EQ(Scene::CountNodes(), nodes);
   }
+}
+
+TEST_F(SceneryStreaming, TheRoadStreamsAroundTheViewerItIsGivenAndAtZeroWithout) {
+  camera->Get<Camera>()->isMain = false;
+  Node::Create("Other").Add<Camera>().GetNode().SetPosition({0, 2, 300});
+  const double rear = -streamer->Settings().behindMargin;
+  WalkTo(100);
+  EXPECT_NEAR(SortedDepths("Segments").front(), 100 + rear, SceneryLayout::SegmentLength);
+
+  camera->Destroy();
+  RunFor(2 * FrameSeconds);
+  EXPECT_NEAR(SortedDepths("Segments").front(), rear, SceneryLayout::SegmentLength);
 }
 
 TEST_F(SceneryStreaming, OnlyARecycledSegmentIsDressedAgain) {

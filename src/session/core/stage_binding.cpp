@@ -37,6 +37,7 @@ void StageBinding::LoadAuthoredStageEnvironment() {
     throw InvalidOperationError("Stage1EnvironmentStreamer must live under the authored World root.");
   }
 
+  streamer->FollowViewer(_state.Stage.Player);
   streamer->AdoptAuthoredHierarchy();
   if (!streamer->HasAuthoredSegments()) {
     throw InvalidOperationError(

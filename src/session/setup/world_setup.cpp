@@ -11,6 +11,8 @@
 #include "engine/scene/scene.h"
 #include "session/combat/combat.h"
 #include "session/core/session_state.h"
+#include "world/audio/game_audio.h"
+#include "world/audio/game_audio_service.h"
 #include "world/battle_view/soft_launch_battle_view.h"
 
 namespace cindervale::session {
@@ -40,7 +42,7 @@ void SetupWorld(SessionState& state, Combat& combat) {
   stage.Player = stage.MainCamera->GetNode();
   combat.camera.Reset();
 
-  node.GetOrAdd<SoftLaunchBattleView>();
+  node.GetOrAdd<SoftLaunchBattleView>().UseSurroundings({.camera = stage.MainCamera, .audio = GameAudio::Service()});
   stage.WorldRoot = Require(node.Find("World"), "SampleScene must contain the authored World hierarchy.");
   stage.Definition = SoftLaunchContent::GetStage(state.Progress().Stage);
   BindSun();

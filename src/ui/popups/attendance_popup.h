@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -13,7 +13,7 @@ class AttendancePopup final : public Popup {
  public:
   static constexpr int AttendanceCardCount = 7;
 
-  explicit AttendancePopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Attendance) {}
+  explicit AttendancePopup(IScreen& ui) : Popup(ui, PopupId::Attendance) {}
 
   void Bind(const AuthoredBinder& content) override;
   /// These two throw unless the balance table has a reward for each card.

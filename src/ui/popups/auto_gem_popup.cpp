@@ -3,8 +3,7 @@
 #include "engine/core/format.h"
 #include "session/cindervale_game.h"
 #include "ui/popups/panel_builder.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/feature_ports.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 
@@ -71,8 +70,8 @@ void AutoGemPopup::BuildReferenceAutoGemOffer(Image& content) {
   _autoGemOfferRoot = Widgets().Stretch(Widgets().CreateRect("AutoGemOfferGroup", content)).GetNode();
   Button& price = PanelBuilder(Widgets(), _autoGemOfferRoot)
                       .SkinButton("AutoGemOfferPrice", "ButtonGreen", Box{390, 1600, 300, 120}, "$9.99", {31, Cream, 3},
-                                  [this] { Ui().Offers().RequestLocalPurchase(Product); });
-  Ui().Offers().RegisterLocalPurchaseOffer(Product, &price);
+                                  [this] { _offers.RequestLocalPurchase(Product); });
+  _offers.RegisterLocalPurchaseOffer(Product, &price);
 }
 
 void AutoGemPopup::Refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/shell/popup.h"
+#include "ui/screen/feature_ports.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -9,7 +10,7 @@ class PanelBuilder;
 /// The bank that fills with gems over time, and the button that empties it into the player's purse.
 class AutoGemPopup final : public Popup {
  public:
-  explicit AutoGemPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::AutoGem) {}
+  AutoGemPopup(IScreen& ui, IPurchaseOffers& offers) : Popup(ui, PopupId::AutoGem), _offers(offers) {}
 
   void Bind(const AuthoredBinder& content) override;
   void Build(Image& content) override;
@@ -29,6 +30,7 @@ class AutoGemPopup final : public Popup {
   /// The first only in the authored popup, the second only in the built one.
   Handle<Node> _autoGemBankFill;
   Handle<Node> _autoGemOfferRoot;
+  IPurchaseOffers& _offers;
 };
 
 }  // namespace cindervale::ui

@@ -3,8 +3,7 @@
 #include "content/player_progress.h"
 #include "session/cindervale_game.h"
 #include "ui/popups/panel_builder.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/feature_ports.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {
@@ -58,8 +57,8 @@ void AutomationPopup::BuildAutomationOffer(const PanelBuilder& page) {
   offer.Text("AutomationOfferDescription", "공격력/공격속도/돈 획득량이\n자동으로 업그레이드 됩니다",
              Anchors{{0.5, 0.12}, {0.785, 0.57}}, {22, Ink, 0, TextAlign::Left});
   Button& price = offer.SkinButton("AutomationOfferPrice", "ButtonGreen", Anchors{{0.79, 0.24}, {0.98, 0.72}}, "$7.99",
-                                   {31, Cream, 3}, [this] { Ui().Offers().RequestLocalPurchase(Product); });
-  Ui().Offers().RegisterLocalPurchaseOffer(Product, &price);
+                                   {31, Cream, 3}, [this] { _offers.RequestLocalPurchase(Product); });
+  _offers.RegisterLocalPurchaseOffer(Product, &price);
 }
 
 void AutomationPopup::Refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/shell/popup.h"
+#include "ui/screen/feature_ports.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -9,7 +10,7 @@ class PanelBuilder;
 /// The switch for buying upgrades automatically. It has no authored form.
 class AutomationPopup final : public Popup {
  public:
-  explicit AutomationPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Automation) {}
+  AutomationPopup(IScreen& ui, IPurchaseOffers& offers) : Popup(ui, PopupId::Automation), _offers(offers) {}
 
   void Build(Image& content) override;
   void Refresh() override;
@@ -20,6 +21,7 @@ class AutomationPopup final : public Popup {
 
   Handle<TextLabel> _autoUpgradeStatus;
   Handle<Button> _autoUpgradeButton;
+  IPurchaseOffers& _offers;
 };
 
 }  // namespace cindervale::ui

@@ -4,7 +4,7 @@
 
 #include "content/player_progress.h"
 #include "session/cindervale_game.h"
-#include "ui/shell/document_fidelity_ui.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {

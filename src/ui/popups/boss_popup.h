@@ -7,7 +7,7 @@ namespace cindervale::ui {
 /// The way into a boss raid.
 class BossPopup final : public FeaturePopup {
  public:
-  explicit BossPopup(DocumentFidelityUI& ui) : FeaturePopup(ui, PopupId::Boss) {}
+  explicit BossPopup(IScreen& ui) : FeaturePopup(ui, PopupId::Boss) {}
 
   void Build(Image& content) override;
   void Refresh() override;

@@ -5,8 +5,7 @@
 #include "content/feature_scope.h"
 #include "session/cindervale_game.h"
 #include "ui/popups/panel_builder.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/feature_ports.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {
@@ -94,8 +93,8 @@ void BuffsPopup::BindCards(const AuthoredBinder& content) {
 }
 
 void BuffsPopup::SellPackageWith(Button* button) {
-  BindRuntimeClick(button, [this] { Ui().Offers().RequestLocalPurchase(LocalProductId::PermanentBuffPack); });
-  Ui().Offers().RegisterLocalPurchaseOffer(LocalProductId::PermanentBuffPack, button);
+  BindRuntimeClick(button, [this] { _offers.RequestLocalPurchase(LocalProductId::PermanentBuffPack); });
+  _offers.RegisterLocalPurchaseOffer(LocalProductId::PermanentBuffPack, button);
 }
 
 void BuffsPopup::Build(Image& content) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/shell/popup.h"
+#include "ui/screen/feature_ports.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -20,7 +21,7 @@ struct BuffCardBinding {
 /// Shows that triple attack and triple income are in force.
 class BuffsPopup final : public Popup {
  public:
-  explicit BuffsPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Buffs) {}
+  BuffsPopup(IScreen& ui, IPurchaseOffers& offers) : Popup(ui, PopupId::Buffs), _offers(offers) {}
 
   void Bind(const AuthoredBinder& content) override;
   void Build(Image& content) override;
@@ -38,6 +39,7 @@ class BuffsPopup final : public Popup {
   Handle<Node> _buffNote;
   BuffCardBinding _attackBuffCard;
   BuffCardBinding _incomeBuffCard;
+  IPurchaseOffers& _offers;
 };
 
 }  // namespace cindervale::ui

@@ -6,7 +6,7 @@
 #include "engine/core/saturate.h"
 #include "session/cindervale_game.h"
 #include "ui/popups/panel_builder.h"
-#include "ui/shell/document_fidelity_ui.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -9,7 +9,7 @@ class PanelBuilder;
 /// The next challenge: what it asks, what it pays, and the button that starts it.
 class ChallengePopup final : public Popup {
  public:
-  explicit ChallengePopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Challenge) {}
+  explicit ChallengePopup(IScreen& ui) : Popup(ui, PopupId::Challenge) {}
 
   void Bind(const AuthoredBinder& content) override;
   void Build(Image& content) override;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
 /// Opens by itself after a cleared challenge, to offer more gems for an ad.
 class ChallengeResultPopup final : public Popup {
  public:
-  explicit ChallengeResultPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::ChallengeResult) {}
+  explicit ChallengeResultPopup(IScreen& ui) : Popup(ui, PopupId::ChallengeResult) {}
 
   void Bind(const AuthoredBinder& content) override;
   void Build(Image& content) override;

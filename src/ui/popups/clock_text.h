@@ -5,7 +5,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
-#include "ui/shell/layer.h"
+#include "ui/screen/layer.h"
 
 namespace cindervale::ui {
 

@@ -7,7 +7,7 @@ namespace cindervale::ui {
 /// Sends an expedition off, counts it down and collects what it brings back.
 class ExplorationPopup final : public FeaturePopup {
  public:
-  explicit ExplorationPopup(DocumentFidelityUI& ui) : FeaturePopup(ui, PopupId::Exploration) {}
+  explicit ExplorationPopup(IScreen& ui) : FeaturePopup(ui, PopupId::Exploration) {}
 
   void Build(Image& content) override;
   void Refresh() override;

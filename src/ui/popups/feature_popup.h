@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "ui/popups/panel_builder.h"
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 

@@ -7,7 +7,7 @@ namespace cindervale::ui {
 /// The day's bounty on kills.
 class HuntingPopup final : public FeaturePopup {
  public:
-  explicit HuntingPopup(DocumentFidelityUI& ui) : FeaturePopup(ui, PopupId::Hunting) {}
+  explicit HuntingPopup(IScreen& ui) : FeaturePopup(ui, PopupId::Hunting) {}
 
   void Build(Image& content) override;
   void Refresh() override;

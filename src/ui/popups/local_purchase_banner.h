@@ -4,7 +4,7 @@
 #include "engine/canvas/text_label.h"
 #include "engine/scene/fields.h"
 #include "session/ports/local_product.h"
-#include "ui/shell/layer.h"
+#include "ui/screen/layer.h"
 
 namespace cindervale::ui {
 

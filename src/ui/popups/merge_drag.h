@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/pointer_events.h"
-#include "ui/shell/layer.h"
+#include "ui/screen/layer.h"
 
 // What weapons and fish share: both are merged by dragging one onto another.
 namespace cindervale::ui {

@@ -3,8 +3,7 @@
 #include "content/player_progress.h"
 #include "session/cindervale_game.h"
 #include "ui/popups/panel_builder.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/feature_ports.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {
@@ -82,8 +81,8 @@ void MinePopup::BuildMineOffer(const PanelBuilder& page) {
             {29, Ink, 0, TextAlign::Left})
       .SetAutoSize(20, 29);
   Button& price = offer.SkinButton("MinePreviewOffer", "ButtonGreen", Anchors{{0.76, 0.26}, {0.96, 0.75}}, "$5.99",
-                                   {33, Cream, 3}, [this] { Ui().Offers().RequestLocalPurchase(Product); });
-  Ui().Offers().RegisterLocalPurchaseOffer(Product, &price);
+                                   {33, Cream, 3}, [this] { _offers.RequestLocalPurchase(Product); });
+  _offers.RegisterLocalPurchaseOffer(Product, &price);
 }
 
 }  // namespace cindervale::ui

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/shell/popup.h"
+#include "ui/screen/feature_ports.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -9,7 +10,7 @@ class PanelBuilder;
 /// The way into the diamond mine, with the offer of more tickets beneath it.
 class MinePopup final : public Popup {
  public:
-  explicit MinePopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Mine) {}
+  MinePopup(IScreen& ui, IPurchaseOffers& offers) : Popup(ui, PopupId::Mine), _offers(offers) {}
 
   void Build(Image& content) override;
   void Refresh() override;
@@ -21,6 +22,7 @@ class MinePopup final : public Popup {
 
   Handle<TextLabel> _mineTicketText;
   Handle<Button> _mineStartButton;
+  IPurchaseOffers& _offers;
 };
 
 }  // namespace cindervale::ui

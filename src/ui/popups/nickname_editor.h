@@ -5,16 +5,15 @@
 
 #include "engine/canvas/text_field.h"
 #include "engine/core/task.h"
-#include "ui/shell/authored_binder.h"
-#include "ui/shell/screen_feature.h"
+#include "ui/screen/authored_binder.h"
+#include "ui/screen/screen_feature.h"
 
 namespace cindervale::ui {
 
 /// The overlay of the ranking popup in which the player asks the server for a new name.
 class NicknameEditor final : public ScreenFeature {
  public:
-  NicknameEditor(DocumentFidelityUI& ui, std::function<void()> renamed)
-      : ScreenFeature(ui), _renamed(std::move(renamed)) {}
+  NicknameEditor(IScreen& ui, std::function<void()> renamed) : ScreenFeature(ui), _renamed(std::move(renamed)) {}
 
   /// Both leave it hidden.
   void Bind(const AuthoredBinder& editor);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -13,7 +13,7 @@ class OfflinePopup final : public Popup {
  public:
   static constexpr int StatCount = 3;
 
-  explicit OfflinePopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Offline) {}
+  explicit OfflinePopup(IScreen& ui) : Popup(ui, PopupId::Offline) {}
 
   void Bind(const AuthoredBinder& content) override;
   void Build(Image& content) override;

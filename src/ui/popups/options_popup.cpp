@@ -9,7 +9,7 @@
 #include "session/ports/product_settings.h"
 #include "ui/components/ui_lan.h"
 #include "ui/popups/panel_builder.h"
-#include "ui/shell/document_fidelity_ui.h"
+#include "ui/screen/screen.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/popups/play_games_button.h"
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -10,7 +10,7 @@ class PanelBuilder;
 /// Sound, language, saving, privacy and the games service.
 class OptionsPopup final : public Popup {
  public:
-  explicit OptionsPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Options), _playGames(ui) {}
+  explicit OptionsPopup(IScreen& ui) : Popup(ui, PopupId::Options), _playGames(ui) {}
 
   void Bind(const AuthoredBinder& content) override;
   void Build(Image& content) override;

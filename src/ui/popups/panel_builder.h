@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "engine/canvas/scroll_view.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/widget_factory.h"
 
 namespace cindervale::ui {
 

@@ -9,7 +9,7 @@ namespace cindervale::ui {
 /// Recruits pets, grows the companion and chooses another.
 class PetPopup final : public FeaturePopup {
  public:
-  explicit PetPopup(DocumentFidelityUI& ui) : FeaturePopup(ui, PopupId::Pet) {}
+  explicit PetPopup(IScreen& ui) : FeaturePopup(ui, PopupId::Pet) {}
 
   void Build(Image& content) override;
   void Refresh() override;

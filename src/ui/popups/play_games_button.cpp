@@ -7,8 +7,8 @@
 #include "session/ports/in_app_purchase_service.h"
 #include "session/ports/privacy_center_service.h"
 #include "session/ports/rewarded_ad_service.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/palette.h"
+#include "ui/screen/palette.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {
@@ -64,8 +64,8 @@ void PlayGamesButton::HandleClick() {
     RefreshPlayGamesButton();
     return;
   }
-  const bool asked = service->ShowAchievements([ui = Handle(&Ui())](bool opened) {
-    if (!opened && ui && ui->IsActiveAndEnabled()) ui->ShowToast("UI.PlayGames.AchievementsFailed", Muted);
+  const bool asked = service->ShowAchievements([ui = ScreenHandle(Ui())](bool opened) {
+    if (!opened && ui && ui->Host().IsActiveAndEnabled()) ui->ShowToast("UI.PlayGames.AchievementsFailed", Muted);
   });
   if (!asked) Ui().ShowToast("UI.PlayGames.Busy", Muted);
 }

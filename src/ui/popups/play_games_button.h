@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "ui/shell/screen_feature.h"
-#include "ui/shell/widget_access.h"
+#include "ui/screen/screen_feature.h"
+#include "ui/screen/widget_access.h"
 
 namespace cindervale::session {
 class GooglePlayService;

@@ -1,5 +1,8 @@
 #include "ui/popups/popup_list.h"
 
+#include <concepts>
+#include <utility>
+
 #include "engine/scene/template.h"
 #include "ui/popups/aquarium/aquarium_popup.h"
 #include "ui/popups/attendance_popup.h"
@@ -31,52 +34,57 @@ namespace cindervale::ui {
 namespace {
 
 struct FeatureList {
-  DocumentFidelityUI& ui;
-  std::vector<std::unique_ptr<ScreenFeature>> features{};
+  IScreen& ui;
+  PopupFeatures made{};
 
-  template <class T>
-  void Add() {
-    features.push_back(std::make_unique<T>(ui));
+  template <class T, class... Uses>
+  T& Add(Uses&... uses) {
+    auto feature = std::make_unique<T>(ui, uses...);
+    T& added = *feature;
+    if constexpr (std::derived_from<T, Popup>) made.popups.push_back(&added);
+    made.features.push_back(std::move(feature));
+    return added;
   }
 };
 
 }  // namespace
 
 // Popups are bound and built in the order of their ids, whatever their order here.
-std::vector<std::unique_ptr<ScreenFeature>> MakePopupFeatures(DocumentFidelityUI& ui) {
+PopupFeatures MakePopupFeatures(IScreen& ui) {
   FeatureList list{ui};
 
   // Weapons, progress and rewards
-  list.Add<WeaponsPopup>();
+  list.made.weaponTargets = &list.Add<WeaponsPopup>();
   list.Add<ChallengePopup>();
   list.Add<ChallengeResultPopup>();
   list.Add<RebirthPopup>();
 
   // Settings, ranking and offers
-  list.Add<PurchaseOffers>();
+  PurchaseOffers& offers = list.Add<PurchaseOffers>();
+  list.made.offers = &offers;
   list.Add<AttendancePopup>();
   list.Add<OfflinePopup>();
   list.Add<OptionsPopup>();
   list.Add<RankingPopup>();
-  list.Add<BuffsPopup>();
-  list.Add<AutoGemPopup>();
-  list.Add<AutomationPopup>();
+  list.Add<BuffsPopup>(offers);
+  list.Add<AutoGemPopup>(offers);
+  list.Add<AutomationPopup>(offers);
 
   // Post-launch and developer popups
-  list.Add<MinePopup>();
+  list.Add<MinePopup>(offers);
   list.Add<SkinsPopup>();
   list.Add<AquariumPopup>();
-  list.Add<SeasonPopup>();
-  list.Add<ShopPopup>();
+  list.Add<SeasonPopup>(offers);
+  list.Add<ShopPopup>(offers);
   list.Add<PetPopup>();
   list.Add<ExplorationPopup>();
   list.Add<HuntingPopup>();
   list.Add<BossPopup>();
-  list.Add<DeveloperHud>();
+  list.made.developerHud = &list.Add<DeveloperHud>();
   list.Add<CheatPopup>();
   list.Add<CheatResetPopup>();
 
-  return std::move(list.features);
+  return std::move(list.made);
 }
 
 void RegisterPopupComponents() {

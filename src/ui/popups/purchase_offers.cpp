@@ -9,8 +9,8 @@
 #include "session/ports/in_app_purchase_service.h"
 #include "ui/components/ui_lan.h"
 #include "ui/popups/local_purchase_banner.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/palette.h"
+#include "ui/screen/palette.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {

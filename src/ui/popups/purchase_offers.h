@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ui/popups/store_price_writer.h"
-#include "ui/shell/feature_ports.h"
-#include "ui/shell/screen_feature.h"
+#include "ui/screen/feature_ports.h"
+#include "ui/screen/screen_feature.h"
 
 namespace cindervale::ui {
 

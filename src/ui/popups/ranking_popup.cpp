@@ -6,7 +6,7 @@
 #include "session/cindervale_game.h"
 #include "session/ports/online_leaderboard_service.h"
 #include "ui/popups/panel_builder.h"
-#include "ui/shell/document_fidelity_ui.h"
+#include "ui/screen/screen.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

@@ -4,15 +4,14 @@
 
 #include "ui/popups/nickname_editor.h"
 #include "ui/popups/ranking_rows.h"
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
 /// The online leaderboard: its top, or the rows around the player. The rows are the leaderboard service's.
 class RankingPopup final : public Popup {
  public:
-  explicit RankingPopup(DocumentFidelityUI& ui)
-      : Popup(ui, PopupId::Ranking), _editor(ui, [this] { RequestRanking(); }) {}
+  explicit RankingPopup(IScreen& ui) : Popup(ui, PopupId::Ranking), _editor(ui, [this] { RequestRanking(); }) {}
 
   void Bind(const AuthoredBinder& content) override;
   void Build(Image& content) override;

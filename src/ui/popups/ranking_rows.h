@@ -5,7 +5,7 @@
 
 #include "engine/canvas/scroll_view.h"
 #include "session/ports/online_leaderboard_backend.h"
-#include "ui/shell/authored_binder.h"
+#include "ui/screen/authored_binder.h"
 
 namespace cindervale::ui {
 

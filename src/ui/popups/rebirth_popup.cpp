@@ -8,7 +8,7 @@
 #include "session/cindervale_game.h"
 #include "ui/popups/panel_builder.h"
 #include "ui/popups/rewarded_request.h"
-#include "ui/shell/document_fidelity_ui.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "content/enums.h"
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -13,7 +13,7 @@ class PanelBuilder;
 /// the session refuses what is not possible and says why.
 class RebirthPopup final : public Popup {
  public:
-  explicit RebirthPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Rebirth) {}
+  explicit RebirthPopup(IScreen& ui) : Popup(ui, PopupId::Rebirth) {}
 
   void Bind(const AuthoredBinder& content) override;
   void Build(Image& content) override;

@@ -3,14 +3,14 @@
 #include <memory>
 #include <utility>
 
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/widget_access.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/widget_access.h"
 
 namespace cindervale::ui {
 namespace {
 
 struct RequestInFlight {
-  Handle<DocumentFidelityUI> ui;
+  ScreenHandle ui;
   Handle<Button> button;
   Handle<Button> companion;
   PopupId originPopup;
@@ -32,12 +32,12 @@ struct RequestInFlight {
 
 }  // namespace
 
-void RunRewardedUiRequest(DocumentFidelityUI& ui, const Handle<Button>& button, const RewardedRequest& request,
+void RunRewardedUiRequest(IScreen& ui, const Handle<Button>& button, const RewardedRequest& request,
                           const Handle<Button>& companionButton) {
   if (!button || !request || !button->IsInteractableSelf()) return;
 
   const auto flight = std::make_shared<RequestInFlight>(
-      RequestInFlight{ui, button, companionButton, ui.ActivePopup(), ui.PopupRevision()});
+      RequestInFlight{ScreenHandle(ui), button, companionButton, ui.ActivePopup(), ui.PopupRevision()});
   flight->SetButtonsInteractable(false);
   if (!request([flight](bool succeeded) { flight->Settle(succeeded); })) flight->Settle(false);
 }

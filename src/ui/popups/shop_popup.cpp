@@ -3,8 +3,7 @@
 #include "content/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "ui/popups/panel_builder.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/feature_ports.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {
@@ -62,7 +61,7 @@ void ShopPopup::Build(Image& content) {
 
 void ShopPopup::Refresh() {
   SetText(_shopCurrencyStatus, SoftLaunchContent::FormatNumber(Progress().Gems));
-  Ui().Offers().RefreshLocalPurchaseOffers();
+  _offers.RefreshLocalPurchaseOffers();
 }
 
 void ShopPopup::BuildHeader(const PanelBuilder& page, Image& content) {
@@ -87,7 +86,7 @@ void ShopPopup::BuildShopProduct(CanvasRect& grid, const Product& product) {
       designed ? w.CreateDesignerPanel(name, grid, PanelMultiplier) : w.CreateSkinImage(name, grid, product.skin);
   w.PlaceFromTop(card, {product.corner.x, product.corner.y, CardSize.x, CardSize.y});
   Button& button = w.MakeButton(
-      card, [this, id = product.id] { Ui().Offers().RequestLocalPurchase(id); }, &WidgetFactory::DesignerButtonTints);
+      card, [this, id = product.id] { _offers.RequestLocalPurchase(id); }, &WidgetFactory::DesignerButtonTints);
   BuildPrice(card, product.price);
 
   const PanelBuilder face(w, card);
@@ -104,7 +103,7 @@ void ShopPopup::BuildShopProduct(CanvasRect& grid, const Product& product) {
                     {26, designed ? DesignerMutedText : Cream, 0, TextAlign::Left})
       .SetAutoSize(16, 26);
 
-  Ui().Offers().RegisterLocalPurchaseOffer(product.id, &button);
+  _offers.RegisterLocalPurchaseOffer(product.id, &button);
 }
 
 void ShopPopup::BuildPrice(Image& card, std::string_view price) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/shell/popup.h"
+#include "ui/screen/feature_ports.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -9,7 +10,7 @@ class PanelBuilder;
 /// A card for each product. The shop is not open yet: the `PopupManager` answers a request for it with a toast.
 class ShopPopup final : public Popup {
  public:
-  explicit ShopPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Shop) {}
+  ShopPopup(IScreen& ui, IPurchaseOffers& offers) : Popup(ui, PopupId::Shop), _offers(offers) {}
 
   void Build(Image& content) override;
   void Refresh() override;
@@ -25,6 +26,7 @@ class ShopPopup final : public Popup {
   Image& CreatePlate(std::string_view name, NodeRef parent, std::shared_ptr<Sprite> designed, std::string_view skin);
 
   Handle<TextLabel> _shopCurrencyStatus;
+  IPurchaseOffers& _offers;
 };
 
 }  // namespace cindervale::ui

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -12,7 +12,7 @@ class PanelBuilder;
 /// The cat's skins: tap an unlocked one to wear it, or the first locked one to buy it.
 class SkinsPopup final : public Popup {
  public:
-  explicit SkinsPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Skins) {}
+  explicit SkinsPopup(IScreen& ui) : Popup(ui, PopupId::Skins) {}
 
   void Build(Image& content) override;
   void Refresh() override;

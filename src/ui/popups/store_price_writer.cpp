@@ -2,8 +2,8 @@
 
 #include "engine/core/unicode.h"
 #include "engine/io/resources.h"
-#include "ui/shell/runtime_typography.h"
-#include "ui/shell/widget_access.h"
+#include "ui/screen/runtime_typography.h"
+#include "ui/screen/widget_access.h"
 
 namespace cindervale::ui {
 namespace {

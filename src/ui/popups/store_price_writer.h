@@ -8,7 +8,7 @@
 
 #include "engine/canvas/text_label.h"
 #include "ui/components/text_fit.h"
-#include "ui/shell/layer.h"
+#include "ui/screen/layer.h"
 
 namespace cindervale::ui {
 

@@ -4,15 +4,17 @@
 #include <utility>
 
 #include "content/developer_ui_policy.h"
+#include "content/lan.h"
 #include "content/local_save_service.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "session/cindervale_game.h"
 #include "ui/components/ui_lan.h"
 #include "ui/popups/popup_list.h"
+#include "ui/screen/palette.h"
+#include "ui/screen/runtime_typography.h"
 #include "ui/shell/hud/hud.h"
 #include "ui/shell/popup_manager.h"
-#include "ui/shell/runtime_typography.h"
 #include "ui/shell/screen_canvas.h"
 #include "ui/shell/stage_cover.h"
 #include "ui/shell/toast.h"
@@ -39,6 +41,7 @@ struct DocumentFidelityUI::Shell {
 
   /// From the popup list; null where it has none.
   IPurchaseOffers* offers = nullptr;
+  const IWeaponTutorialTargets* weaponTargets = nullptr;
   IDeveloperHud* developerHud = nullptr;
 
   std::vector<Handle<UiLan>> localizedTexts;
@@ -46,17 +49,37 @@ struct DocumentFidelityUI::Shell {
   ScopedSubscription stateChanged;
 };
 
-DocumentFidelityUI::DocumentFidelityUI() : _shell(std::make_unique<Shell>(*this)), _features(MakePopupFeatures(*this)) {
-  _shell->popups.Adopt(_features);
-  _shell->offers = Find<IPurchaseOffers>();
-  _shell->developerHud = Find<IDeveloperHud>();
+DocumentFidelityUI::DocumentFidelityUI() : _shell(std::make_unique<Shell>(*this)) {
+  PopupFeatures made = MakePopupFeatures(*this);
+  _features = std::move(made.features);
+  _shell->popups.Adopt(made.popups);
+  _shell->offers = made.offers;
+  _shell->weaponTargets = made.weaponTargets;
+  _shell->developerHud = made.developerHud;
 }
 
 DocumentFidelityUI::~DocumentFidelityUI() = default;
 
-void DocumentFidelityUI::ShowPopup(PopupId id) { _shell->popups.ShowPopup(id); }
-void DocumentFidelityUI::ClosePopup() { _shell->popups.ClosePopup(); }
-void DocumentFidelityUI::CloseTopmostPopup() { _shell->popups.CloseTopmostPopup(); }
+void DocumentFidelityUI::ShowPopup(PopupId id) {
+  if (IsDeveloperPopup(id) && !CheatsEnabled()) return SuppressDeveloperUiIfDisabled();
+  if (id == PopupId::Shop) return ShowToast(Lan::Get("Toast.ShopNotImplemented"), Amber);
+  if (!_shell->popups.ShowPopup(id)) return;
+
+  RefreshActivePopup();
+  RefreshEarlyTutorialGuides();
+  RefreshLocalizations();
+}
+
+void DocumentFidelityUI::ClosePopup() {
+  const PopupId next = _shell->popups.ClosePopup();
+  RefreshEarlyTutorialGuides();
+  if (next != PopupId::None) ShowPopup(next);
+}
+
+void DocumentFidelityUI::CloseTopmostPopup() {
+  if (!_shell->popups.CloseTopOverlay()) ClosePopup();
+}
+
 PopupId DocumentFidelityUI::ActivePopup() const { return _shell->popups.ActiveId(); }
 int DocumentFidelityUI::PopupRevision() const { return _shell->popups.Revision(); }
 
@@ -141,7 +164,8 @@ void DocumentFidelityUI::OnWake() {
 
   const Hud& hud = _shell->hud;
   _shell->guides.EnsureEarlyTutorialGuides(hud.upgrades.ButtonOf(UpgradeKind::Attack),
-                                           hud.lobby.FindLobbyTutorialTarget(LobbyFeatureId::Weapons));
+                                           hud.lobby.FindLobbyTutorialTarget(LobbyFeatureId::Weapons),
+                                           _shell->weaponTargets);
   if (_game) SubscribeToSession(*_game);
   Refresh();
 }
@@ -218,7 +242,7 @@ void DocumentFidelityUI::SubscribeToSession(CindervaleGame& game) {
 
 Routine DocumentFidelityUI::OpenWelcomePopups() {
   co_await NextFrame{};
-  _shell->popups.ShowWelcomePopups();
+  if (const PopupId welcome = _shell->popups.WelcomePopup(); welcome != PopupId::None) ShowPopup(welcome);
 }
 
 void DocumentFidelityUI::RefreshOffers() const {

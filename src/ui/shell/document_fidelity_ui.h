@@ -9,8 +9,9 @@
 #include "engine/core/color.h"
 #include "session/companions.h"
 #include "ui/components/runtime_responsive_lobby_layout.h"
-#include "ui/shell/popup_id.h"
-#include "ui/shell/screen_feature.h"
+#include "ui/screen/popup_id.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/screen_feature.h"
 
 namespace cindervale::ui {
 
@@ -19,7 +20,7 @@ class RuntimeTypography;
 
 /// The screen, on the session's node. At wake it binds the authored canvas beneath that node, or builds one in code if
 /// there is none. It holds no game state: it reads the session when that announces a change, and sends it commands.
-class DocumentFidelityUI final : public Component, public IGameScreen, public IAuthoredScreen {
+class DocumentFidelityUI final : public Component, public IScreen, public IGameScreen, public IAuthoredScreen {
  public:
   static constexpr std::string_view CanvasName = "DocumentFidelityCanvas";
 
@@ -32,24 +33,24 @@ class DocumentFidelityUI final : public Component, public IGameScreen, public IA
   // Popups
 
   /// Replaces the open one. A popup that this form of the screen lacks is ignored.
-  void ShowPopup(PopupId id);
-  void ClosePopup();
+  void ShowPopup(PopupId id) override;
+  void ClosePopup() override;
   /// What the back key and a backdrop tap do: closes an overlay if there is one, else the popup.
-  void CloseTopmostPopup();
-  PopupId ActivePopup() const;
+  void CloseTopmostPopup() override;
+  PopupId ActivePopup() const override;
   /// Moves with every opening and closing, so a late completion can tell whether its popup is still the one open.
-  int PopupRevision() const;
+  int PopupRevision() const override;
   bool IsBlockingPopupOpen() const override { return ActivePopup() != PopupId::None; }
 
   /// The colour chooses the sound only.
-  void ShowToast(std::string_view keyOrKorean, Color color);
+  void ShowToast(std::string_view keyOrKorean, Color color) override;
 
   // Refreshing
 
-  void Refresh();
-  void RefreshActivePopup();
-  void RefreshLocalizations();
-  void RefreshEarlyTutorialGuides();
+  void Refresh() override;
+  void RefreshActivePopup() override;
+  void RefreshLocalizations() override;
+  void RefreshEarlyTutorialGuides() override;
 
   // The stage cover
 
@@ -62,30 +63,22 @@ class DocumentFidelityUI final : public Component, public IGameScreen, public IA
   // For the features
 
   /// Null without one on this node.
-  CindervaleGame* Session() const;
+  CindervaleGame* Session() const override;
   /// Whether there is a session and it has its record.
-  bool HasProgress() const;
-  bool CheatsEnabled() const;
-  void SuppressDeveloperUiIfDisabled();
+  bool HasProgress() const override;
+  bool CheatsEnabled() const override;
+  void SuppressDeveloperUiIfDisabled() override;
 
   bool UsesAuthoredHierarchy() const override { return _usesAuthoredHierarchy; }
   /// The paths that the bind looked for in vain. Empty for a complete canvas.
   const std::vector<std::string>& UnboundNames() const { return _unboundNames; }
-  Node* CanvasNode() const { return _canvas.Get(); }
-  CanvasRect* HudRoot() const { return _safeArea.Get(); }
-  WidgetFactory& Widgets() const;
+  Node* CanvasNode() const override { return _canvas.Get(); }
+  CanvasRect* HudRoot() const override { return _safeArea.Get(); }
+  WidgetFactory& Widgets() const override;
   RuntimeTypography& Typography() const;
+  Component& Host() override { return *this; }
   /// Throws if the popup list has none.
   IPurchaseOffers& Offers() const;
-
-  /// The first entry of the popup list that is a `T`, which may be an interface; null without one.
-  template <class T>
-  T* Find() const {
-    for (const auto& feature : _features) {
-      if (T* match = dynamic_cast<T*>(feature.get())) return match;
-    }
-    return nullptr;
-  }
 
  private:
   struct Shell;

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "content/feature_scope.h"
-#include "content/lan.h"
 #include "content/local_save_service.h"
 #include "session/cindervale_game.h"
 #include "ui/components/runtime_popup_backdrop_dismiss.h"
+#include "ui/components/runtime_responsive_lobby_layout.h"
 #include "ui/components/runtime_safe_area.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/widget_factory.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {
@@ -26,10 +26,8 @@ std::string ContentName(PopupId id) { return NameOf(id) + "Content"; }
 
 }  // namespace
 
-void PopupManager::Adopt(std::span<const std::unique_ptr<ScreenFeature>> features) {
-  for (const auto& feature : features) {
-    if (auto* popup = dynamic_cast<Popup*>(feature.get())) _all.push_back(popup);
-  }
+void PopupManager::Adopt(std::span<Popup* const> popups) {
+  _all.assign(popups.begin(), popups.end());
   std::ranges::stable_sort(_all, {}, &Popup::GetId);
 }
 
@@ -52,10 +50,8 @@ void PopupManager::DropDeveloperPopups() {
   if (IsDeveloperPopup(_activePopup)) _activePopup = PopupId::None;
 }
 
-void PopupManager::ShowPopup(PopupId id) {
-  if (IsDeveloperPopup(id) && !Ui().CheatsEnabled()) return Ui().SuppressDeveloperUiIfDisabled();
-  if (id == PopupId::Shop) return Ui().ShowToast(Lan::Get("Toast.ShopNotImplemented"), Amber);
-  if (!_popups.contains(id)) return;
+bool PopupManager::ShowPopup(PopupId id) {
+  if (!_popups.contains(id)) return false;
 
   Popup* shown = FindPopup(id);
   for (Popup* popup : _all) popup->BeforeAnyShow();
@@ -66,13 +62,10 @@ void PopupManager::ShowPopup(PopupId id) {
   if (!IsDeveloperPopup(id)) GameAudio::Play(Sfx::PopupOpen);
   ++_popupRevision;
   if (shown) shown->OnShown();
-
-  Ui().RefreshActivePopup();
-  Ui().RefreshEarlyTutorialGuides();
-  Ui().RefreshLocalizations();
+  return true;
 }
 
-void PopupManager::ClosePopup() {
+PopupId PopupManager::ClosePopup() {
   const PopupId closed = _activePopup;
   for (Popup* popup : _all) popup->CloseOverlays();
   for (const auto& [id, root] : _popups) SetActive(root, false);
@@ -81,27 +74,27 @@ void PopupManager::ClosePopup() {
   if (closed != PopupId::None && !IsDeveloperPopup(closed)) GameAudio::Play(Sfx::PopupClose);
   ++_popupRevision;
   ClearSelection();
-  Ui().RefreshEarlyTutorialGuides();
 
-  if (closed == PopupId::Offline && std::exchange(_showAttendanceAfterOffline, false)) ShowPopup(PopupId::Attendance);
+  const bool attendanceNext = closed == PopupId::Offline && std::exchange(_showAttendanceAfterOffline, false);
+  return attendanceNext ? PopupId::Attendance : PopupId::None;
 }
 
-void PopupManager::CloseTopmostPopup() {
-  if (_activePopup == PopupId::None) return;
-  if (Popup* open = Active(); open && open->CloseTopOverlay()) return;
-  ClosePopup();
+bool PopupManager::CloseTopOverlay() {
+  if (_activePopup == PopupId::None) return true;
+  Popup* open = Active();
+  return open && open->CloseTopOverlay();
 }
 
-void PopupManager::ShowWelcomePopups() {
-  if (_activePopup != PopupId::None || !Ui().HasProgress() || !Progress().HasCompletedEarlyTutorial) return;
+PopupId PopupManager::WelcomePopup() {
+  if (_activePopup != PopupId::None || !Ui().HasProgress()) return PopupId::None;
+  if (!Progress().HasCompletedEarlyTutorial) return PopupId::None;
 
   const bool canClaimAttendance = Game().CanClaimAttendance();
   if (LocalSaveService::PendingOfflineReward().HasReward()) {
     _showAttendanceAfterOffline = canClaimAttendance;
-    ShowPopup(PopupId::Offline);
-  } else if (canClaimAttendance) {
-    ShowPopup(PopupId::Attendance);
+    return PopupId::Offline;
   }
+  return canClaimAttendance ? PopupId::Attendance : PopupId::None;
 }
 
 Popup* PopupManager::FindPopup(PopupId id) const {
@@ -124,7 +117,8 @@ Node* PopupManager::RegisterAuthoredPopup(const AuthoredBinder& canvas, PopupId 
   const AuthoredBinder root = canvas.At(RootName(id));
   if (!root) return nullptr;
 
-  if (auto* dismiss = root.Get<RuntimePopupBackdropDismiss>()) dismiss->Initialize([this] { CloseTopmostPopup(); });
+  if (auto* dismiss = root.Get<RuntimePopupBackdropDismiss>())
+    dismiss->Initialize([&ui = Ui()] { ui.CloseTopmostPopup(); });
   const AuthoredBinder safeArea = root.At("SafeArea");
   Node* content = safeArea.Optional().Find(ContentName(id));
   if (!content) content = safeArea.Below(ContentName(id));
@@ -137,7 +131,7 @@ Node* PopupManager::RegisterAuthoredPopup(const AuthoredBinder& canvas, PopupId 
 Image& PopupManager::CreatePopupRoot(Node& canvas, PopupId id) {
   WidgetFactory& widgets = Widgets();
   Node& root = widgets.Stretch(widgets.CreateImage(RootName(id), canvas, BackdropColor)).GetNode();
-  root.GetOrAdd<RuntimePopupBackdropDismiss>().Initialize([this] { CloseTopmostPopup(); });
+  root.GetOrAdd<RuntimePopupBackdropDismiss>().Initialize([&ui = Ui()] { ui.CloseTopmostPopup(); });
 
   Node& safeArea = widgets.Stretch(widgets.CreateRect("SafeArea", root)).GetNode();
   safeArea.GetOrAdd<RuntimeSafeArea>();

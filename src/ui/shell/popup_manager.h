@@ -5,26 +5,31 @@
 #include <span>
 #include <vector>
 
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
-/// Keeps the popups' roots and shows at most one of them.
+/// Keeps the popups' roots and shows at most one of them. The screen asks it to open and close them.
 class PopupManager final : public ScreenFeature {
  public:
   using ScreenFeature::ScreenFeature;
 
-  /// Takes on the popups among the features.
-  void Adopt(std::span<const std::unique_ptr<ScreenFeature>> features);
+  /// Takes on the popups, which outlive it.
+  void Adopt(std::span<Popup* const> popups);
   void BindAuthoredPopups(const AuthoredBinder& canvas);
   void BuildPopups(Node& canvas);
   void DropDeveloperPopups();
 
-  void ShowPopup(PopupId id);
-  void ClosePopup();
-  void CloseTopmostPopup();
-  /// What greets a returning player: the offline reward, then the day's attendance.
-  void ShowWelcomePopups();
+  // The screen refreshes what these change, and opens what they name.
+
+  /// Replaces the open one. True if it opened, false for an id without a root.
+  bool ShowPopup(PopupId id);
+  /// The popup that follows the closed one, or `None`.
+  PopupId ClosePopup();
+  /// What the back key and a backdrop tap do first. True if that was all: none is open, or an overlay went.
+  bool CloseTopOverlay();
+  /// What greets a returning player: the offline reward, then the day's attendance. `None` for neither.
+  PopupId WelcomePopup();
 
   PopupId ActiveId() const { return _activePopup; }
   /// Null while none is open.

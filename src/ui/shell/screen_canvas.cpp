@@ -2,8 +2,8 @@
 
 #include "engine/canvas/event_router.h"
 #include "ui/components/runtime_safe_area.h"
+#include "ui/screen/screen_layers.h"
 #include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/screen_layers.h"
 
 namespace cindervale::ui {
 namespace {

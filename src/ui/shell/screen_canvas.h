@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/widget_factory.h"
 
 // The canvas and its HUD root, which both forms of the screen reach by the same names.
 namespace cindervale::ui {

@@ -3,7 +3,7 @@
 #include "engine/scene/template.h"
 #include "ui/components/ui_components.h"
 #include "ui/popups/popup_list.h"
-#include "ui/shell/designer_popup_skin_catalog.h"
+#include "ui/screen/designer_popup_skin_catalog.h"
 #include "ui/shell/document_fidelity_ui.h"
 
 namespace cindervale::ui {

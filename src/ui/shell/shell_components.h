@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/layer.h"
+#include "ui/screen/layer.h"
 
 namespace cindervale::ui {
 

@@ -8,9 +8,9 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "ui/components/ui_lan.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/screen_layers.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/screen_layers.h"
+#include "ui/screen/widget_factory.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {
@@ -50,7 +50,7 @@ bool StageCover::BeginStageTransitionCover(std::function<void(bool)> completed) 
   AbortStageTransition(true);
   _stageTransitionOwnedByGame = true;
   _stageTransitionCoverCompleted = std::move(completed);
-  _stageTransitionRoutine = Ui().StartRoutine(StageTransitionCoverRoutine());
+  _stageTransitionRoutine = Ui().Host().StartRoutine(StageTransitionCoverRoutine());
   return true;
 }
 
@@ -59,7 +59,7 @@ bool StageCover::RevealAfterStageTransition(std::function<void()> completed) {
 
   _stageTransitionRoutine.Stop();
   _stageTransitionRevealCompleted = std::move(completed);
-  _stageTransitionRoutine = Ui().StartRoutine(RevealStageTransitionRoutine());
+  _stageTransitionRoutine = Ui().Host().StartRoutine(RevealStageTransitionRoutine());
   return true;
 }
 
@@ -79,7 +79,7 @@ void StageCover::PlayStageTransitionPreview() {
   if (_stageTransitionOwnedByGame || !CanPlay()) return;
 
   AbortStageTransition(false);
-  _stageTransitionRoutine = Ui().StartRoutine(StageTransitionPreviewRoutine());
+  _stageTransitionRoutine = Ui().Host().StartRoutine(StageTransitionPreviewRoutine());
 }
 
 bool StageCover::IsBound() const {
@@ -87,7 +87,7 @@ bool StageCover::IsBound() const {
          _stageTransitionAccent;
 }
 
-bool StageCover::CanPlay() { return Ui().IsActiveAndEnabled() && TryBindStageTransitionUi(); }
+bool StageCover::CanPlay() { return Ui().Host().IsActiveAndEnabled() && TryBindStageTransitionUi(); }
 
 bool StageCover::TryBindStageTransitionUi() {
   if (IsBound()) return true;

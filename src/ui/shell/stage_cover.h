@@ -6,8 +6,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/fade_group.h"
 #include "ui/components/text_fit.h"
-#include "ui/shell/authored_binder.h"
-#include "ui/shell/screen_feature.h"
+#include "ui/screen/authored_binder.h"
+#include "ui/screen/screen_feature.h"
 
 namespace cindervale::ui {
 

@@ -12,10 +12,10 @@
 #include "engine/core/time.h"
 #include "session/cindervale_game.h"
 #include "ui/components/ui_lan.h"
-#include "ui/shell/document_fidelity_ui.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/screen_layers.h"
+#include "ui/screen/widget_factory.h"
 #include "ui/shell/hud/side_columns.h"
-#include "ui/shell/screen_layers.h"
-#include "ui/shell/widget_factory.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {
@@ -113,7 +113,7 @@ void Toast::Subscribe(CindervaleGame& game) {
 
 void Toast::ShowToast(std::string_view keyOrKorean, Color color) {
   GameAudio::PlayToastCue(color);
-  if (!_toastText || !_toastGroup || !Ui().GetNode().IsActiveInHierarchy()) return;
+  if (!_toastText || !_toastGroup || !Ui().Host().GetNode().IsActiveInHierarchy()) return;
 
   if (UiLan* localized = _toastText->GetNode().Get<UiLan>()) {
     localized->Write(keyOrKorean);
@@ -121,7 +121,7 @@ void Toast::ShowToast(std::string_view keyOrKorean, Color color) {
     _toastText->SetText(Lan::Get(keyOrKorean));
   }
   _toastRoutine.Stop();
-  _toastRoutine = Ui().StartRoutine(ToastRoutine());
+  _toastRoutine = Ui().Host().StartRoutine(ToastRoutine());
 }
 
 void Toast::Prepare() {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/canvas/fade_group.h"
-#include "ui/shell/authored_binder.h"
-#include "ui/shell/screen_feature.h"
+#include "ui/screen/authored_binder.h"
+#include "ui/screen/screen_feature.h"
 
 namespace cindervale::ui {
 

@@ -52,10 +52,7 @@ Image& DressHealthBar(Image& bed, double outline, Color fill, double inset) {
   return share;
 }
 
-ViewPlane ViewPlane::Current() {
-  const Camera* camera = Camera::Main();
-  return {camera ? camera->GetNode().Rotation() : NoRotation};
-}
+ViewPlane ViewPlane::Facing(const Camera* camera) { return {camera ? camera->GetNode().Rotation() : NoRotation}; }
 
 void ViewPlane::Place(Node& node, const Vec3& position, double rollDegrees, const Vec3& scale) const {
   node.SetPosition(position);

@@ -8,6 +8,10 @@
 #include "engine/canvas/text_label.h"
 #include "world/art/art_references.h"
 
+namespace cindervale::engine {
+class Camera;
+}
+
 // The pieces that the battle's canvases are built from. None of them takes pointer hits.
 namespace cindervale::world {
 
@@ -26,11 +30,11 @@ SpriteRef SolidSprite();
 /// `fill` whose amount is the share of health left. Returns the fill.
 Image& DressHealthBar(Image& bed, double outline, Color fill, double inset);
 
-/// The plane that faces the main camera; the world's x and y without a camera.
+/// The plane that faces a camera; the world's x and y without one.
 struct ViewPlane {
   Quat rotation = NoRotation;
 
-  static ViewPlane Current();
+  static ViewPlane Facing(const Camera* camera);
 
   /// That far to the right and up, as the player sees it.
   Vec3 Offset(double right, double up) const { return rotation * Vec3(right, up, 0); }

@@ -4,8 +4,10 @@
 #include "engine/scene/node.h"
 #include "world/atmosphere/world_curve.h"
 #include "world/audio/game_audio.h"
+#include "world/audio/game_audio_service.h"
 #include "world/battle_view/battle_widgets.h"
 #include "world/effects/effect_motion.h"
+#include "world/effects/effect_surroundings.h"
 
 namespace cindervale::world {
 namespace {
@@ -41,6 +43,8 @@ CoinLoot& CoinLoot::Build(Node& layer) {
 void CoinLoot::Begin(const CoinBurst& burst, int index) {
   _image->SetSprite(burst.sprite);
   _overlay = burst.overlay;
+  _camera = burst.camera;
+  _audio = burst.audio;
   _phase = Phase::Flight;
   _phaseStart = 0;
 
@@ -60,10 +64,11 @@ bool CoinLoot::Animate(double elapsed) {
   if (elapsed - _phaseStart >= PhaseSeconds()) {
     _phase = static_cast<Phase>(static_cast<int>(_phase) + 1);
     _phaseStart = elapsed;
-    if (_phase == Phase::Bounce) GameAudio::Play(Sfx::CoinDrop);
+    if (_phase == Phase::Bounce) PlayOn(_audio.Get(), Sfx::CoinDrop);
   }
 
-  const ViewPlane view = ViewPlane::Current();
+  const Camera* camera = LiveCamera(_camera);
+  const ViewPlane view = ViewPlane::Facing(camera);
   const double seconds = elapsed - _phaseStart;
   switch (_phase) {
     case Phase::Flight:
@@ -76,10 +81,10 @@ bool CoinLoot::Animate(double elapsed) {
       PoseGrounded(view, seconds);
       break;
     case Phase::Collect:
-      PoseCollecting(view, seconds / CollectSeconds);
+      PoseCollecting(view, camera, seconds / CollectSeconds);
       break;
     case Phase::Collected:
-      GameAudio::Play(Sfx::CoinCollect);
+      PlayOn(_audio.Get(), Sfx::CoinCollect);
       return false;
   }
   return true;
@@ -107,19 +112,18 @@ void CoinLoot::PoseGrounded(const ViewPlane& view, double seconds) {
   view.Place(GetNode(), _settled, _spinDegrees + wobble, Vec3(1));
 }
 
-void CoinLoot::PoseCollecting(const ViewPlane& view, double t) {
+void CoinLoot::PoseCollecting(const ViewPlane& view, const Camera* camera, double t) {
   const double pull = t * t * t;
   const Vec3 swing = view.Offset(_spread * CollectSwing.x, CollectSwing.y) * SineArch(t);
   const double roll = _spinDegrees + std::copysign(CollectSpinDegrees * t, _spinDegrees);
-  view.Place(GetNode(), Lerp(_settled, CollectTarget(view), pull) + swing, roll, Vec3(1 - 0.72 * pull));
+  view.Place(GetNode(), Lerp(_settled, CollectTarget(view, camera), pull) + swing, roll, Vec3(1 - 0.72 * pull));
 }
 
 Vec3 CoinLoot::LandingPoint(const ViewPlane& view) const {
   return WorldCurve::Apply(_ground) + view.Offset(_landingOffset.x, _landingOffset.y);
 }
 
-Vec3 CoinLoot::CollectTarget(const ViewPlane& view) const {
-  const Camera* camera = Camera::Main();
+Vec3 CoinLoot::CollectTarget(const ViewPlane& view, const Camera* camera) const {
   if (!camera || !_overlay) return {0, _ground.y, 0};
 
   const Vec3 onScreen = _overlay->GetNode().ToWorld({0, _overlay->LocalRect().min.y + CollectHeight, 0});

@@ -7,12 +7,14 @@
 #include "world/art/art_references.h"
 
 namespace cindervale::engine {
+class Camera;
 class CanvasRect;
 class Image;
 }  // namespace cindervale::engine
 
 namespace cindervale::world {
 
+class GameAudioService;
 struct ViewPlane;
 
 /// The coins dropped by one kill. Its points are on the unbent road.
@@ -26,6 +28,10 @@ struct CoinBurst {
   std::uint32_t sequence = 0;
   /// The overlay whose bottom edge the coins fly to.
   Handle<CanvasRect> overlay;
+  /// What the coins face and fly toward while it is live; without it they face the world's axes and fly to its origin.
+  Handle<Camera> camera;
+  /// Where they ring as they land and are collected; silent without it.
+  Handle<GameAudioService> audio;
 
   int Count() const { return lavish ? 10 : 1; }
 };
@@ -50,12 +56,14 @@ class CoinLoot final : public Component {
   void PoseInFlight(const ViewPlane& view, double t);
   void PoseBouncing(const ViewPlane& view, double t);
   void PoseGrounded(const ViewPlane& view, double seconds);
-  void PoseCollecting(const ViewPlane& view, double t);
+  void PoseCollecting(const ViewPlane& view, const Camera* camera, double t);
   Vec3 LandingPoint(const ViewPlane& view) const;
-  Vec3 CollectTarget(const ViewPlane& view) const;
+  Vec3 CollectTarget(const ViewPlane& view, const Camera* camera) const;
 
   Handle<Image> _image;
   Handle<CanvasRect> _overlay;
+  Handle<Camera> _camera;
+  Handle<GameAudioService> _audio;
   Phase _phase = Phase::Flight;
   double _phaseStart = 0;
 

@@ -9,6 +9,7 @@
 #include "world/battle_view/battle_widgets.h"
 #include "world/battle_view/damage_text_target.h"
 #include "world/effects/effect_motion.h"
+#include "world/effects/effect_surroundings.h"
 
 namespace cindervale::world {
 namespace {
@@ -37,8 +38,7 @@ double ScaleAt(double t) {
 
 /// Slides `position` along the view's right until a number `halfWidth` world units either side of it lies between the
 /// side clearances, or is centred there when it is wider than the room between them.
-Vec3 KeepInsideSides(const Vec3& position, double halfWidth, const ViewPlane& view) {
-  const Camera* camera = Camera::Main();
+Vec3 KeepInsideSides(const Vec3& position, double halfWidth, const ViewPlane& view, const Camera* camera) {
   if (!camera) return position;
   const Vec3 seen = camera->WorldToViewport(position);
   if (seen.z <= 0) return position;
@@ -64,8 +64,8 @@ DamagePop& DamagePop::Build(Node& layer) {
   return pop;
 }
 
-void DamagePop::Begin(DamageTextTarget* target, const Vec3& anchor, std::string_view text, bool critical,
-                      std::uint32_t sequence) {
+void DamagePop::Begin(const Handle<Camera>& camera, DamageTextTarget* target, const Vec3& anchor, std::string_view text,
+                      bool critical, std::uint32_t sequence) {
   const PopStyle& style = critical ? CriticalStyle : PlainStyle;
   _label->SetText(text);
   _label->SetFontSize(style.fontSize);
@@ -74,6 +74,7 @@ void DamagePop::Begin(DamageTextTarget* target, const Vec3& anchor, std::string_
 
   const double side = sequence % 2 == 1 ? 1 : -1;
   const double lane = sequence / 2 % LaneCount;
+  _camera = camera;
   _target = target;
   _anchor = anchor;
   _start = {side * (0.05 + 0.03 * lane), 0.22 + 0.04 * lane};
@@ -88,11 +89,12 @@ bool DamagePop::Animate(double elapsed) {
 
   const double t = elapsed / _duration;
   const double swish = EaseOut(t, 2);
-  const ViewPlane view = ViewPlane::Current();
+  const Camera* camera = LiveCamera(_camera);
+  const ViewPlane view = ViewPlane::Facing(camera);
   const Vec3 offset = view.Offset(_start.x + swish * _horizontalTravel, _start.y + Rise * t + _arcHeight * Parabola(t));
   const double roll = Lerp(-8, 5, swish) * (_horizontalTravel >= 0 ? 1 : -1);
   const double scale = ScaleAt(t);
-  const Vec3 position = KeepInsideSides(WorldCurve::Apply(_anchor) + offset, _halfWidth * scale, view);
+  const Vec3 position = KeepInsideSides(WorldCurve::Apply(_anchor) + offset, _halfWidth * scale, view, camera);
   view.Place(GetNode(), position, roll, Vec3(scale));
   _group->SetAlpha(1 - InverseLerp(FadeStart, 1, t));
   return true;

@@ -8,6 +8,7 @@
 #include "world/layer.h"
 
 namespace cindervale::engine {
+class Camera;
 class FadeGroup;
 class TextLabel;
 }  // namespace cindervale::engine
@@ -24,14 +25,16 @@ class DamagePop final : public Component {
   static DamagePop& Build(Node& layer);
   bool IsWhole() const { return _label && _group; }
   /// Successive sequence numbers go to alternate sides and through three lanes, so that quick hits stay readable.
-  void Begin(DamageTextTarget* target, const Vec3& anchor, std::string_view text, bool critical,
-             std::uint32_t sequence);
+  /// It faces `camera` and keeps inside its sides while that is live, and faces the world's axes without it.
+  void Begin(const Handle<Camera>& camera, DamageTextTarget* target, const Vec3& anchor, std::string_view text,
+             bool critical, std::uint32_t sequence);
   bool Animate(double elapsed);
 
  private:
   Handle<TextLabel> _label;
   Handle<FadeGroup> _group;
 
+  Handle<Camera> _camera;
   Handle<DamageTextTarget> _target;
   Vec3 _anchor{};
   /// In world units on the view plane, like the next two.

@@ -59,6 +59,7 @@ struct SoftLaunchBattleView::Effects {
   Handle<FloatingLayer<CoinLoot>> coinLoot;
   Handle<PlayerHitFlash> playerHitFlash;
   EnemyBillboards billboards;
+  EffectSurroundings around;
 
   std::uint32_t damagePopSequence = 0;
   std::uint32_t hitParticleSequence = 0;
@@ -110,6 +111,8 @@ SoftLaunchBattleView::~SoftLaunchBattleView() = default;
 
 SoftLaunchBattleView* SoftLaunchBattleView::Instance() { return instance.Get(); }
 
+void SoftLaunchBattleView::UseSurroundings(const EffectSurroundings& around) { _effects->around = around; }
+
 const ui::UiPlayerHitFeedbackProfile& SoftLaunchBattleView::PlayerHitFeedback() {
   const ui::UiMotionCatalog* catalog = ui::UiMotionCatalog::Default();
   return catalog ? catalog->ResolvePlayerHitFeedback() : ui::UiMotionCatalog::FallbackPlayerHitFeedback;
@@ -137,7 +140,8 @@ void SoftLaunchBattleView::ShowPlayerHit() {
 void SoftLaunchBattleView::ShowDamage(DamageTextTarget* target, const Vec3& worldPosition, InfiniteNumber amount,
                                       bool critical) {
   if (!_effects->damagePops || !amount.IsPositive()) return;
-  _effects->damagePops->Show(target, worldPosition, FormatDamage(amount), critical, _effects->damagePopSequence++);
+  _effects->damagePops->Show(_effects->around.camera, target, worldPosition, FormatDamage(amount), critical,
+                             _effects->damagePopSequence++);
 }
 
 void SoftLaunchBattleView::ShowDamage(DamageTextTarget* target, InfiniteNumber amount, bool critical) {
@@ -166,7 +170,9 @@ void SoftLaunchBattleView::ShowCoinReward(const Vec3& worldPosition, const Vec3&
   CoinBurst burst{.enemyPosition = worldPosition,
                   .ground = groundWorldPosition,
                   .lavish = lavish,
-                  .overlay = _effects->effectLayer};
+                  .overlay = _effects->effectLayer,
+                  .camera = _effects->around.camera,
+                  .audio = _effects->around.audio};
   LoadCoinRewardSprite(burst);
   ShowReward(worldPosition, amount, burst.sprite, Gold, CoinLoot::CoinScreenSize);
   if (!burst.overlay || !burst.sprite || !_effects->coinLoot) return;
@@ -176,14 +182,14 @@ void SoftLaunchBattleView::ShowCoinReward(const Vec3& worldPosition, const Vec3&
 }
 
 void SoftLaunchBattleView::PlayShot(const Vec3& targetWorld, WeaponKind kind) {
-  const Camera* camera = Camera::Main();
+  const Camera* camera = _effects->around.LiveCamera();
   if (!camera) return;
   const double across = _effects->shotSide++ % 2 == 0 ? 0.38 : 0.62;
   WorldTracer::Spawn(camera->ViewportToWorld({across, 0.19, 0.72}), targetWorld, kind);
 }
 
 Vec2 SoftLaunchBattleView::Project(const Vec3& worldPosition) const {
-  const Camera* camera = Camera::Main();
+  const Camera* camera = _effects->around.LiveCamera();
   if (!camera || !_effects->effectLayer) return {0, 0};
   return _effects->effectLayer->ScreenToLocal(Vec2(camera->WorldToScreen(worldPosition))).value_or(Vec2(0));
 }

@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "world/art/art_references.h"
+#include "world/effects/effect_surroundings.h"
 
 namespace cindervale::ui {
 struct UiPlayerHitFeedbackProfile;
@@ -22,7 +23,8 @@ class DamageTextTarget;
 class EnemyBillboards;
 
 /// What the battle shows on canvases: health bars, damage numbers, hit particles, rewards, coins and the red edge of a
-/// hit on the player. World points are on the unbent road. All but the red edge run on scaled time.
+/// hit on the player. World points are on the unbent road. All but the red edge run on scaled time. It sees the battle
+/// through the camera and hears it on the audio of its surroundings, given by whoever makes it.
 class SoftLaunchBattleView final : public Component {
  public:
   static constexpr Color Gold = Color::Hex(0xFFD24C);
@@ -33,6 +35,10 @@ class SoftLaunchBattleView final : public Component {
 
   SoftLaunchBattleView();
   ~SoftLaunchBattleView() override;
+
+  /// Given by whoever makes the view, before it shows anything. Without a live camera nothing is projected or traced
+  /// and numbers and coins face the world's axes; without the audio, coins are silent. Its random source goes unused.
+  void UseSurroundings(const EffectSurroundings& around);
 
   void ShowPlayerHit();
 
@@ -57,10 +63,10 @@ class SoftLaunchBattleView final : public Component {
   /// A pop of gold and a coin that drops on the road; ten coins when lavish.
   void ShowCoinReward(const Vec3& worldPosition, const Vec3& groundWorldPosition, std::int64_t amount, bool lavish);
 
-  /// A tracer line from the bottom of the screen.
+  /// A tracer line from the bottom of the screen; none without a live camera.
   void PlayShot(const Vec3& targetWorld, WeaponKind kind);
 
-  /// Where the main camera sees a point, in the overlay's own units; zero without a camera.
+  /// Where the camera sees a point, in the overlay's own units; zero without a live camera.
   Vec2 Project(const Vec3& worldPosition) const;
   /// How large a monster drawn flat on the overlay would be at that depth.
   static double PerspectiveScale(double depth, bool boss);

@@ -4,7 +4,7 @@
 
 namespace cindervale::world {
 
-Camera* EffectSurroundings::LiveCamera() const {
+Camera* LiveCamera(const Handle<Camera>& camera) {
   Camera* const seen = camera.Get();
   return seen && seen->IsActiveAndEnabled() ? seen : nullptr;
 }

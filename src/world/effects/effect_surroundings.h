@@ -12,6 +12,9 @@ namespace cindervale::world {
 
 class GameAudioService;
 
+/// `camera` while it is active and enabled, else null.
+Camera* LiveCamera(const Handle<Camera>& camera);
+
 /// What a short-lived effect uses of the battle around it, given by whoever sets it off. The camera and the audio may
 /// be missing or go away; the effect then faces nothing and makes no sound.
 struct EffectSurroundings {
@@ -22,7 +25,7 @@ struct EffectSurroundings {
   RandomSource* random = &Random::Source();
 
   /// The camera while it is active and enabled, else null.
-  Camera* LiveCamera() const;
+  Camera* LiveCamera() const { return world::LiveCamera(camera); }
 };
 
 }  // namespace cindervale::world

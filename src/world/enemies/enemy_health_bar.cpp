@@ -127,7 +127,7 @@ void EnemyHealthBar::Unlist() {
 }
 
 void EnemyHealthBar::LayOut() {
-  const Camera* camera = _camera && _camera->IsActiveAndEnabled() ? _camera.Get() : nullptr;
+  const Camera* camera = LiveCamera(_camera);
   if (!_visible || !camera || !_anchor || !_bar) return;
 
   const Vec3 anchor = _anchor->Position();

@@ -1,7 +1,6 @@
 #include "world/scenery/stage1_environment_streamer.h"
 
 #include "engine/core/time.h"
-#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "world/art/world_art.h"
 #include "world/scenery/scenery_theming.h"
@@ -120,14 +119,7 @@ void Stage1EnvironmentStreamer::OnLateUpdate() {
   _batcher.Render();
 }
 
-double Stage1EnvironmentStreamer::ViewerDepth() {
-  if (!_viewer) {
-    const Camera* camera = Camera::Main() ? Camera::Main() : Camera::FirstActive();
-    if (!camera) return 0;
-    _viewer = camera->GetNode();
-  }
-  return GetNode().ToLocal(_viewer->Position()).z;
-}
+double Stage1EnvironmentStreamer::ViewerDepth() const { return _viewer ? GetNode().ToLocal(_viewer->Position()).z : 0; }
 
 void Stage1EnvironmentStreamer::StreamSegments(double viewerDepth) {
   const double span = std::ssize(_segments) * SceneryLayout::SegmentLength;

@@ -26,10 +26,13 @@ struct SceneryAuthoringArt {
 };
 
 /// Turns the short stretch of road beneath its node (see "world/scenery/scenery_layout.h") into an endless one: what
-/// falls behind the camera goes to the far end and is dressed anew. Only a change of theme makes or destroys nodes.
+/// falls behind the viewer goes to the far end and is dressed anew. Only a change of theme makes or destroys nodes.
 /// Whatever is missing is skipped without a word.
 class Stage1EnvironmentStreamer final : public Component {
  public:
+  /// The node whose depth the road streams around, given by whoever binds the stage: the camera's. Without one, or
+  /// once it is gone, the viewer stands at depth 0.
+  void FollowViewer(const Handle<Node>& viewer) { _viewer = viewer; }
   /// Takes stock of the nodes as they stand. It also happens on enable.
   void AdoptAuthoredHierarchy();
   /// Without one there is nothing to stream.
@@ -66,7 +69,7 @@ class Stage1EnvironmentStreamer final : public Component {
   void OnLateUpdate() override;
   void OnDisable() override { _batcher.Restore(); }
 
-  double ViewerDepth();
+  double ViewerDepth() const;
   void StreamSegments(double viewerDepth);
   void Reposition(RoadSegment& segment, double anchorZ);
   void StreamClouds(double viewerDepth);

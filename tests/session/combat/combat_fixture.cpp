@@ -79,6 +79,8 @@ CombatTest::CombatTest() : range(OpenRange()), state(range.state), combat(range.
   state.Stage.Player = player;
   state.Stage.MainCamera = player.Add<Camera>();
   state.Stage.MainCamera->fieldOfView = 70;
+  range.GetNode().Get<SoftLaunchBattleView>()->UseSurroundings(
+      {.camera = state.Stage.MainCamera, .audio = GameAudio::Service()});
   Resources::Load<Template>("Scenes/FirstPersonWeapons")->Instantiate(&player);
 
   state.Progress().EquippedWeaponIds.fill(PlayerProgress::NoWeapon);

@@ -1,7 +1,7 @@
 #include "content/local_save_service.h"
 #include "content/soft_launch_content.h"
 #include "support/both_forms_test.h"
-#include "ui/shell/node_ref.h"
+#include "ui/screen/node_ref.h"
 
 namespace cindervale::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "support/both_forms_test.h"
-#include "ui/shell/node_ref.h"
+#include "ui/screen/node_ref.h"
 
 namespace cindervale::test {
 namespace {

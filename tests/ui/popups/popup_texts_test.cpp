@@ -2,7 +2,7 @@
 #include "content/soft_launch_content.h"
 #include "content/tables/balance_csv_table.h"
 #include "support/both_forms_test.h"
-#include "ui/shell/node_ref.h"
+#include "ui/screen/node_ref.h"
 
 namespace cindervale::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "playtest/screen_probe.h"
 #include "support/screen_test.h"
 #include "ui/popups/aquarium/fish_motion.h"
-#include "ui/shell/widget_access.h"
+#include "ui/screen/widget_access.h"
 
 namespace cindervale::ui {
 namespace {

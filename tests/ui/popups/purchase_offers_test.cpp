@@ -2,7 +2,7 @@
 
 #include "support/both_forms_test.h"
 #include "support/fake_ports.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/widget_factory.h"
 
 namespace cindervale::test {
 namespace {
@@ -88,7 +88,7 @@ TEST_P(PurchaseOffersTest, OnlyAPriceThatTheFontLacksChangesTheFont) {
 }
 
 TEST_P(PurchaseOffersTest, RegisteringAgainKeepsTheAuthoredLookAndAnOwnedBannerGoes) {
-  auto& offers = *Ui().Find<PurchaseOffers>();
+  auto& offers = dynamic_cast<PurchaseOffers&>(Ui().Offers());
   Button& button = Ui().Widgets().CreateSkinButton("Offer", NodeAt("Popup_Options"), "$1", 30, "ButtonGreen", {});
   const std::size_t others = offers.Registered().size();
   Ui().Offers().RegisterLocalPurchaseOffer(LocalProductId::SeasonVipPass, &button);

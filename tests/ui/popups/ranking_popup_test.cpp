@@ -11,8 +11,8 @@
 #include "support/both_forms_test.h"
 #include "support/fake_leaderboard_backend.h"
 #include "support/faulty_file_system.h"
-#include "ui/shell/palette.h"
-#include "ui/shell/widget_access.h"
+#include "ui/screen/palette.h"
+#include "ui/screen/widget_access.h"
 
 namespace cindervale::test {
 namespace {

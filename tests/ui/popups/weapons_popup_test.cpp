@@ -9,7 +9,7 @@
 #include "support/recording_audio_device.h"
 #include "ui/components/runtime_scale_pop.h"
 #include "ui/popups/weapons/weapon_drag.h"
-#include "ui/shell/node_ref.h"
+#include "ui/screen/node_ref.h"
 
 namespace cindervale::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "playtest/screen_probe.h"
 #include "support/recording_audio_device.h"
 #include "support/screen_test.h"
-#include "ui/shell/authored_binder.h"
+#include "ui/screen/authored_binder.h"
 
 namespace cindervale::test {
 namespace {

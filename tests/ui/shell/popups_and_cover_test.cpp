@@ -1,8 +1,8 @@
 #include "content/lan.h"
 #include "engine/canvas/fade_group.h"
 #include "support/screen_test.h"
-#include "ui/shell/screen_layers.h"
-#include "ui/shell/widget_access.h"
+#include "ui/screen/screen_layers.h"
+#include "ui/screen/widget_access.h"
 
 namespace cindervale::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/canvas/pointer_events.h"
 #include "engine/scene/scene.h"
 #include "support/both_forms_test.h"
-#include "ui/shell/palette.h"
+#include "ui/screen/palette.h"
 
 namespace cindervale::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "ui/popups/aquarium/fish_tank.h"
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -12,7 +12,7 @@ class PanelBuilder;
 /// The tank, what its fish add to the cat's attack, and the two ways to draw another.
 class AquariumPopup final : public Popup {
  public:
-  explicit AquariumPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Aquarium), _tank(ui) {}
+  explicit AquariumPopup(IScreen& ui) : Popup(ui, PopupId::Aquarium), _tank(ui) {}
 
   void Build(Image& content) override;
   void Subscribe(CindervaleGame& game) override;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/canvas/canvas_rect.h"
-#include "ui/shell/layer.h"
+#include "ui/screen/layer.h"
 
 namespace cindervale::ui {
 

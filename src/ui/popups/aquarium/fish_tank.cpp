@@ -8,8 +8,8 @@
 #include "session/cindervale_game.h"
 #include "ui/components/runtime_scale_pop.h"
 #include "ui/popups/aquarium/fish_drag.h"
-#include "ui/shell/authored_binder.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/authored_binder.h"
+#include "ui/screen/widget_factory.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

@@ -5,7 +5,7 @@
 
 #include "content/player_progress.h"
 #include "engine/canvas/canvas_rect.h"
-#include "ui/shell/screen_feature.h"
+#include "ui/screen/screen_feature.h"
 
 namespace cindervale::ui {
 

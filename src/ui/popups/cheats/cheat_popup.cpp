@@ -10,7 +10,7 @@
 #include "ui/popups/cheats/cheat_typography.h"
 #include "ui/popups/panel_builder.h"
 #include "ui/popups/verbatim_text.h"
-#include "ui/shell/document_fidelity_ui.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/text_field.h"
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
@@ -11,7 +11,7 @@ class PanelBuilder;
 /// few cheats that the other lacks.
 class CheatPopup final : public Popup {
  public:
-  explicit CheatPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Cheat) {}
+  explicit CheatPopup(IScreen& ui) : Popup(ui, PopupId::Cheat) {}
 
   void Bind(const AuthoredBinder& content) override;
   void Build(Image& content) override;

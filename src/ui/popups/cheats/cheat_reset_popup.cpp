@@ -3,7 +3,7 @@
 #include "session/cindervale_game.h"
 #include "ui/popups/cheats/cheat_typography.h"
 #include "ui/popups/panel_builder.h"
-#include "ui/shell/document_fidelity_ui.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/text_label.h"
-#include "ui/shell/node_ref.h"
+#include "ui/screen/node_ref.h"
 
 // The developer's texts go without the game's outlines, so that nobody takes them for part of the game.
 namespace cindervale::ui {

@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "ui/popups/cheats/cheat_typography.h"
 #include "ui/popups/panel_builder.h"
-#include "ui/shell/document_fidelity_ui.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/shell/feature_ports.h"
-#include "ui/shell/screen_feature.h"
+#include "ui/screen/feature_ports.h"
+#include "ui/screen/screen_feature.h"
 
 namespace cindervale::ui {
 

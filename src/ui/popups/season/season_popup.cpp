@@ -5,8 +5,7 @@
 #include "session/cindervale_game.h"
 #include "session/record/season.h"
 #include "ui/popups/panel_builder.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/feature_ports.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {
@@ -76,8 +75,8 @@ void SeasonPopup::BuildLevelBar(const PanelBuilder& page) {
 void SeasonPopup::BuildVipOffer(const PanelBuilder& page) {
   constexpr LocalProductId Product = LocalProductId::SeasonVipPass;
   Button& pass = page.SkinButton("VipPass", "ButtonYellow", Box{28, 955, 240, 91}, "VIP Pass", {32, Cream, 3},
-                                 [this] { Ui().Offers().RequestLocalPurchase(Product); });
-  Ui().Offers().RegisterLocalPurchaseOffer(Product, &pass);
+                                 [this] { _offers.RequestLocalPurchase(Product); });
+  _offers.RegisterLocalPurchaseOffer(Product, &pass);
   page.Icon("Icon", StarPath, Box{115, 912, 66, 66});
 }
 

@@ -2,14 +2,16 @@
 
 #include "ui/popups/season/season_missions.h"
 #include "ui/popups/season/season_rail.h"
-#include "ui/shell/popup.h"
+#include "ui/screen/feature_ports.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
 /// The season's level, its rewards and the daily missions. It fills the screen, however tall that is.
 class SeasonPopup final : public Popup {
  public:
-  explicit SeasonPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Season), _rail(ui), _missions(ui) {}
+  SeasonPopup(IScreen& ui, IPurchaseOffers& offers)
+      : Popup(ui, PopupId::Season), _rail(ui), _missions(ui), _offers(offers) {}
 
   void Build(Image& content) override;
   void Refresh() override;
@@ -27,6 +29,7 @@ class SeasonPopup final : public Popup {
   Handle<TextLabel> _seasonLevelText;
   Handle<TextLabel> _seasonXpText;
   Handle<CanvasRect> _seasonXpFill;
+  IPurchaseOffers& _offers;
 };
 
 }  // namespace cindervale::ui

@@ -1,6 +1,6 @@
 #include "ui/popups/weapons/lifted_card.h"
 
-#include "ui/shell/screen_layers.h"
+#include "ui/screen/screen_layers.h"
 
 namespace cindervale::ui {
 

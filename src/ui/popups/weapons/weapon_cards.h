@@ -4,7 +4,7 @@
 
 #include "content/player_progress.h"
 #include "ui/popups/weapons/weapon_drag.h"
-#include "ui/shell/authored_binder.h"
+#include "ui/screen/authored_binder.h"
 
 namespace cindervale::ui {
 

@@ -6,7 +6,7 @@
 #include "engine/core/format.h"
 #include "ui/popups/panel_builder.h"
 #include "ui/popups/weapons/weapon_looks.h"
-#include "ui/shell/document_fidelity_ui.h"
+#include "ui/screen/screen.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "ui/popups/weapons/weapon_details.h"
-#include "ui/shell/authored_binder.h"
+#include "ui/screen/authored_binder.h"
 
 namespace cindervale::ui {
 
 /// Every weapon there is, as cards over the weapons popup. A tap on one shows its details. It is filled only once.
 class WeaponCatalog final : public ScreenFeature {
  public:
-  WeaponCatalog(DocumentFidelityUI& ui, WeaponDetails& details) : ScreenFeature(ui), _details(details) {}
+  WeaponCatalog(IScreen& ui, WeaponDetails& details) : ScreenFeature(ui), _details(details) {}
 
   void Bind(const AuthoredBinder& overlay);
   void BuildWeaponCatalog(const PanelBuilder& page);

@@ -6,8 +6,8 @@
 #include "ui/components/runtime_safe_area.h"
 #include "ui/popups/panel_builder.h"
 #include "ui/popups/weapons/weapon_looks.h"
-#include "ui/shell/authored_binder.h"
-#include "ui/shell/document_fidelity_ui.h"
+#include "ui/screen/authored_binder.h"
+#include "ui/screen/screen.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

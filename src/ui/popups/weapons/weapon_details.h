@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/definitions.h"
-#include "ui/shell/screen_feature.h"
-#include "ui/shell/widget_access.h"
+#include "ui/screen/screen_feature.h"
+#include "ui/screen/widget_access.h"
 
 namespace cindervale::ui {
 

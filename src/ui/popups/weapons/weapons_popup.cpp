@@ -10,8 +10,8 @@
 #include "ui/components/runtime_scale_pop.h"
 #include "ui/popups/panel_builder.h"
 #include "ui/popups/weapons/weapon_looks.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/screen_layers.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/screen_layers.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

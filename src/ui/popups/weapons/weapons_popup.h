@@ -8,15 +8,15 @@
 #include "ui/popups/weapons/weapon_cards.h"
 #include "ui/popups/weapons/weapon_catalog.h"
 #include "ui/popups/weapons/weapon_details.h"
-#include "ui/shell/feature_ports.h"
-#include "ui/shell/popup.h"
+#include "ui/screen/feature_ports.h"
+#include "ui/screen/popup.h"
 
 namespace cindervale::ui {
 
 /// The equipped weapons and the bag, the gem draw, and the way to the catalogue and the details.
 class WeaponsPopup final : public Popup, public IWeaponTutorialTargets {
  public:
-  explicit WeaponsPopup(DocumentFidelityUI& ui) : Popup(ui, PopupId::Weapons), _details(ui), _catalog(ui, _details) {}
+  explicit WeaponsPopup(IScreen& ui) : Popup(ui, PopupId::Weapons), _details(ui), _catalog(ui, _details) {}
 
   void Bind(const AuthoredBinder& content) override;
   void Build(Image& content) override;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/screen/widget_factory.h"
 #include "ui/shell/hud/lobby_buttons.h"
-#include "ui/shell/widget_factory.h"
 
 namespace cindervale::ui {
 
@@ -9,7 +9,7 @@ namespace cindervale::ui {
 /// an authored badge shows an infinity mark on a red ground; a built one has only its icon.
 class BuffBadges final : public ScreenFeature {
  public:
-  BuffBadges(DocumentFidelityUI& ui, LobbyButtons& lobby) : ScreenFeature(ui), _lobby(lobby) {}
+  BuffBadges(IScreen& ui, LobbyButtons& lobby) : ScreenFeature(ui), _lobby(lobby) {}
 
   void Bind(const AuthoredBinder& hud);
   void BuildSoftLaunchBuffHud(CanvasRect& hud) const;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "session/cindervale_game.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/widget_factory.h"
 
 namespace cindervale::ui {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ui/shell/authored_binder.h"
-#include "ui/shell/screen_feature.h"
+#include "ui/screen/authored_binder.h"
+#include "ui/screen/screen_feature.h"
 
 namespace cindervale::ui {
 

@@ -4,8 +4,8 @@
 
 #include "session/cindervale_game.h"
 #include "ui/components/easing.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/widget_factory.h"
 #include "world/atmosphere/world_curve.h"
 
 namespace cindervale::ui {

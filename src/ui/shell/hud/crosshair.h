@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/render/camera.h"
-#include "ui/shell/authored_binder.h"
-#include "ui/shell/screen_feature.h"
+#include "ui/screen/authored_binder.h"
+#include "ui/screen/screen_feature.h"
 
 namespace cindervale::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/screen/widget_factory.h"
 #include "ui/shell/hud/lobby_buttons.h"
-#include "ui/shell/widget_factory.h"
 
 namespace cindervale::ui {
 

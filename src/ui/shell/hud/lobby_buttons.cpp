@@ -6,8 +6,8 @@
 #include "content/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "session/cindervale_game.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/widget_factory.h"
 
 namespace cindervale::ui {
 namespace {

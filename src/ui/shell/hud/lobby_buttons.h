@@ -5,8 +5,8 @@
 
 #include "content/enums.h"
 #include "ui/components/runtime_locked_button_toast.h"
-#include "ui/shell/authored_binder.h"
-#include "ui/shell/screen_feature.h"
+#include "ui/screen/authored_binder.h"
+#include "ui/screen/screen_feature.h"
 
 namespace cindervale::ui {
 

@@ -4,7 +4,7 @@
 
 #include "content/enums.h"
 #include "engine/core/format.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/widget_factory.h"
 #include "world/art/world_art.h"
 
 namespace cindervale::ui {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/shell/authored_binder.h"
+#include "ui/screen/authored_binder.h"
 
 namespace cindervale::ui {
 

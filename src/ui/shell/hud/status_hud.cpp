@@ -7,8 +7,8 @@
 #include "engine/core/format.h"
 #include "engine/core/saturate.h"
 #include "session/cindervale_game.h"
+#include "ui/screen/widget_factory.h"
 #include "ui/shell/hud/side_columns.h"
-#include "ui/shell/widget_factory.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

@@ -7,8 +7,8 @@
 #include "engine/core/time.h"
 #include "session/cindervale_game.h"
 #include "ui/components/easing.h"
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/widget_factory.h"
 
 namespace cindervale::ui {
 namespace {
@@ -51,7 +51,7 @@ void TimePenaltyFeedback::Subscribe(CindervaleGame& game) {
 
 void TimePenaltyFeedback::ShowTimePenalty(double seconds) {
   CanvasRect* fill = _status.TimeFill();
-  if (!Ui().IsActiveAndEnabled() || !fill || !fill->GetNode().IsActiveInHierarchy()) return;
+  if (!Ui().Host().IsActiveAndEnabled() || !fill || !fill->GetNode().IsActiveInHierarchy()) return;
   if (!IsComplete() && !Ui().UsesAuthoredHierarchy() && fill->Parent()) BuildTimePenaltyFeedback(*fill->Parent());
   if (!IsComplete()) return;
 

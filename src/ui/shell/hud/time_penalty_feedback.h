@@ -12,7 +12,7 @@ namespace cindervale::ui {
 /// It runs in real time and ends with the round it belongs to.
 class TimePenaltyFeedback final : public ScreenFeature {
  public:
-  TimePenaltyFeedback(DocumentFidelityUI& ui, const StatusHud& status) : ScreenFeature(ui), _status(status) {}
+  TimePenaltyFeedback(IScreen& ui, const StatusHud& status) : ScreenFeature(ui), _status(status) {}
 
   /// After the status HUD's. A built HUD gets its widgets with the first penalty.
   void Bind(const AuthoredBinder& hud);

@@ -7,7 +7,7 @@
 #include "engine/core/format.h"
 #include "session/cindervale_game.h"
 #include "ui/components/ui_upgrade_success_feedback.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/widget_factory.h"
 
 namespace cindervale::ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "content/player_progress.h"
 #include "session/cindervale_game.h"
-#include "ui/shell/document_fidelity_ui.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 namespace {
@@ -18,8 +18,9 @@ void Show(const Handle<RuntimeTutorialHandGuide>& hand, bool visible) {
 
 }  // namespace
 
-void EarlyTutorialGuides::EnsureEarlyTutorialGuides(Button* attackCard, CanvasRect* weaponsButton) {
-  _weapons = Ui().Find<IWeaponTutorialTargets>();
+void EarlyTutorialGuides::EnsureEarlyTutorialGuides(Button* attackCard, CanvasRect* weaponsButton,
+                                                    const IWeaponTutorialTargets* weapons) {
+  _weapons = weapons;
   _attackCard = attackCard;
   _firstAttackUpgradeTutorialHand = RuntimeTutorialHandGuide::AttachDropIn(RectOf(attackCard));
   _weaponsLobbyTutorialHand = RuntimeTutorialHandGuide::Attach(weaponsButton);

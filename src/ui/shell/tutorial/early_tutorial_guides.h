@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/shell/feature_ports.h"
-#include "ui/shell/screen_feature.h"
+#include "ui/screen/feature_ports.h"
+#include "ui/screen/screen_feature.h"
 #include "ui/shell/tutorial/runtime_tutorial_hand_guide.h"
 
 namespace cindervale::ui {
@@ -12,8 +12,8 @@ class EarlyTutorialGuides final : public ScreenFeature {
  public:
   using ScreenFeature::ScreenFeature;
 
-  /// Either button may be null.
-  void EnsureEarlyTutorialGuides(Button* attackCard, CanvasRect* weaponsButton);
+  /// Any of them may be null.
+  void EnsureEarlyTutorialGuides(Button* attackCard, CanvasRect* weaponsButton, const IWeaponTutorialTargets* weapons);
   void RefreshEarlyTutorialGuides() const;
 
  private:

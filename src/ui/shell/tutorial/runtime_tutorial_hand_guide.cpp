@@ -4,8 +4,8 @@
 
 #include "engine/core/time.h"
 #include "ui/components/easing.h"
-#include "ui/shell/authored_binder.h"
-#include "ui/shell/sprite_paths.h"
+#include "ui/screen/authored_binder.h"
+#include "ui/screen/sprite_paths.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

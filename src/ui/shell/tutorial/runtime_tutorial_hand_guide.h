@@ -5,7 +5,7 @@
 
 #include "engine/canvas/fade_group.h"
 #include "engine/canvas/image.h"
-#include "ui/shell/layer.h"
+#include "ui/screen/layer.h"
 
 namespace cindervale::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/enums.h"
-#include "ui/shell/layer.h"
+#include "ui/screen/layer.h"
 
 namespace cindervale::ui {
 

@@ -1,7 +1,7 @@
-#include "ui/shell/screen_feature.h"
+#include "ui/screen/screen_feature.h"
 
 #include "session/cindervale_game.h"
-#include "ui/shell/document_fidelity_ui.h"
+#include "ui/screen/screen.h"
 
 namespace cindervale::ui {
 

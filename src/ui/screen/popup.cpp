@@ -1,7 +1,7 @@
-#include "ui/shell/popup.h"
+#include "ui/screen/popup.h"
 
-#include "ui/shell/document_fidelity_ui.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/screen.h"
+#include "ui/screen/widget_factory.h"
 
 namespace cindervale::ui {
 namespace {

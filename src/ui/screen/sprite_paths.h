@@ -7,7 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/io/resources.h"
 #include "engine/render/sprite.h"
-#include "ui/shell/layer.h"
+#include "ui/screen/layer.h"
 
 namespace cindervale::ui {
 

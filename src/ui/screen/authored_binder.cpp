@@ -1,4 +1,4 @@
-#include "ui/shell/authored_binder.h"
+#include "ui/screen/authored_binder.h"
 
 #include <utility>
 

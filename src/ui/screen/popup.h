@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/shell/authored_binder.h"
-#include "ui/shell/popup_id.h"
-#include "ui/shell/screen_feature.h"
+#include "ui/screen/authored_binder.h"
+#include "ui/screen/popup_id.h"
+#include "ui/screen/screen_feature.h"
 
 namespace cindervale::ui {
 
@@ -12,7 +12,7 @@ namespace cindervale::ui {
 /// called on every popup come even then. The root, its backdrop, the sounds and the back key are the `PopupManager`'s.
 class Popup : public ScreenFeature {
  public:
-  Popup(DocumentFidelityUI& ui, PopupId id) : ScreenFeature(ui), _id(id) {}
+  Popup(IScreen& ui, PopupId id) : ScreenFeature(ui), _id(id) {}
 
   PopupId GetId() const { return _id; }
   bool IsOpen() const;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "ui/shell/node_ref.h"
+#include "ui/screen/node_ref.h"
 
 namespace cindervale::ui {
 

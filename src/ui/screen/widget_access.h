@@ -6,7 +6,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text_label.h"
-#include "ui/shell/node_ref.h"
+#include "ui/screen/node_ref.h"
 
 // An authored canvas may lack any widget, so each of these does nothing to one that is missing.
 namespace cindervale::ui {

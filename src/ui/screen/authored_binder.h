@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "ui/shell/widget_access.h"
+#include "ui/screen/widget_access.h"
 
 namespace cindervale::ui {
 

@@ -1,7 +1,7 @@
-#include "ui/shell/runtime_typography.h"
+#include "ui/screen/runtime_typography.h"
 
 #include "engine/canvas/text_label.h"
-#include "ui/shell/designer_popup_skin_catalog.h"
+#include "ui/screen/designer_popup_skin_catalog.h"
 
 namespace cindervale::ui {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "ui/shell/designer_popup_skin_catalog.h"
-#include "ui/shell/hydration.h"
-#include "ui/shell/palette.h"
-#include "ui/shell/sprite_paths.h"
-#include "ui/shell/widget_access.h"
+#include "ui/screen/designer_popup_skin_catalog.h"
+#include "ui/screen/hydration.h"
+#include "ui/screen/palette.h"
+#include "ui/screen/sprite_paths.h"
+#include "ui/screen/widget_access.h"
 
 namespace cindervale::ui {
 

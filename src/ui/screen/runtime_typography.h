@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/text/font.h"
-#include "ui/shell/layer.h"
+#include "ui/screen/layer.h"
 
 namespace cindervale::engine {
 class Node;

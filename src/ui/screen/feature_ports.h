@@ -1,10 +1,10 @@
 #pragma once
 
 #include "session/ports/local_product.h"
-#include "ui/shell/authored_binder.h"
+#include "ui/screen/authored_binder.h"
 
-// What the shell needs of the popups' side. It finds each by `DocumentFidelityUI::Find`, so a `ScreenFeature` in the
-// popup list only has to derive from it.
+// What the shell needs of the popups' side, and the popups that sell something of the offers. The popup list
+// (`MakePopupFeatures`) hands each to whoever uses it.
 namespace cindervale::ui {
 
 /// The buttons that sell a product, and their price labels.

@@ -1,5 +1,5 @@
 #include "engine/core/format.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/widget_factory.h"
 
 namespace cindervale::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/shell/designer_popup_skin_catalog.h"
+#include "ui/screen/designer_popup_skin_catalog.h"
 
 #include "engine/scene/fields.h"
 

@@ -1,4 +1,4 @@
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/widget_factory.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,7 +6,7 @@
 #include "engine/canvas/mesh_effects.h"
 #include "ui/components/runtime_auto_repeat_button.h"
 #include "ui/components/ui_lan.h"
-#include "ui/shell/runtime_typography.h"
+#include "ui/screen/runtime_typography.h"
 
 namespace cindervale::ui {
 namespace {

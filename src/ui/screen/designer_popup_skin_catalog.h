@@ -6,7 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/text/font.h"
-#include "ui/shell/layer.h"
+#include "ui/screen/layer.h"
 
 namespace cindervale::ui {
 

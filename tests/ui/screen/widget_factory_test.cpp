@@ -1,9 +1,9 @@
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/widget_factory.h"
 
 #include "content/content_statics.h"
 #include "support/canvas_test.h"
 #include "ui/components/ui_lan.h"
-#include "ui/shell/runtime_typography.h"
+#include "ui/screen/runtime_typography.h"
 #include "ui/shell/shell_components.h"
 
 namespace cindervale::test {

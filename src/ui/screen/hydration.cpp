@@ -1,4 +1,4 @@
-#include "ui/shell/hydration.h"
+#include "ui/screen/hydration.h"
 
 namespace cindervale::ui {
 

@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "ui/shell/runtime_typography.h"
-#include "ui/shell/widget_factory.h"
+#include "ui/screen/runtime_typography.h"
+#include "ui/screen/widget_factory.h"
 
 namespace cindervale::ui {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
-#include "ui/shell/layer.h"
+#include "ui/screen/layer.h"
 
 namespace cindervale::content {
 struct PlayerProgress;
@@ -16,22 +16,22 @@ class CindervaleGame;
 
 namespace cindervale::ui {
 
-class DocumentFidelityUI;
+class IScreen;
 class WidgetFactory;
 
-/// A part of the screen, made at wake and owned by the `DocumentFidelityUI` for as long as that lives. A widget's
-/// callback may capture `this`; a continuation that can outlive the screen keeps a `Handle` to it instead.
+/// A part of the screen, made at wake and owned by the screen for as long as that lives. A widget's callback may
+/// capture `this`; a continuation that can outlive the screen keeps a `ScreenHandle` instead.
 class ScreenFeature : public Object {
  public:
   /// The constructor must not reach into the screen: nothing is bound yet.
-  explicit ScreenFeature(DocumentFidelityUI& ui) : _ui(ui) {}
+  explicit ScreenFeature(IScreen& ui) : _ui(ui) {}
   virtual ~ScreenFeature() = default;
 
   /// Once, after the canvas is bound or built, if there is a session: the place for `Listen`.
   virtual void Subscribe(CindervaleGame& /*game*/) {}
 
  protected:
-  DocumentFidelityUI& Ui() const { return _ui; }
+  IScreen& Ui() const { return _ui; }
   WidgetFactory& Widgets() const;
   /// These throw without a session. The shell calls no refresh or update then, but it does bind and build.
   CindervaleGame& Game() const;
@@ -44,7 +44,7 @@ class ScreenFeature : public Object {
   }
 
  private:
-  DocumentFidelityUI& _ui;
+  IScreen& _ui;
   std::vector<ScopedSubscription> _subscriptions;
 };
 

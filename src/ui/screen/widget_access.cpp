@@ -1,11 +1,11 @@
-#include "ui/shell/widget_access.h"
+#include "ui/screen/widget_access.h"
 
 #include <utility>
 
 #include "content/lan.h"
 #include "engine/canvas/event_router.h"
 #include "ui/components/ui_lan.h"
-#include "ui/shell/palette.h"
+#include "ui/screen/palette.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {
