@@ -57,6 +57,21 @@ TEST_F(BattleViewTest, NumbersOfEnemiesAtTheEdgesStayInTheMiddleOfTheScreen) {
   }
 }
 
+TEST_F(BattleViewTest, RewardPopsOfEnemiesAtTheEdgesStayInTheMiddleOfTheScreen) {
+  for (const double x : {-3.2, 3.2}) view.ShowCoinReward({x, 0, 10}, {x, 0, 10}, 123456, false);
+  const Rect screen = NodeNamed("RewardIconLayer").Get<CanvasRect>()->ScreenRect();
+  for (int frame = 0; frame < 40; ++frame) {
+    Step(1.0 / 60);
+    for (const char* layer : {"RewardIconLayer", "RewardTextLayer"}) {
+      for (const Node* pop : Showing(layer)) {
+        const Rect seen = pop->Get<CanvasRect>()->ScreenRect();
+        EXPECT_GE(seen.min.x, screen.min.x + 0.2 * screen.Size().x - 1e-6) << layer;
+        EXPECT_LE(seen.max.x, screen.min.x + 0.8 * screen.Size().x + 1e-6) << layer;
+      }
+    }
+  }
+}
+
 TEST_F(BattleViewTest, ANumberFollowsItsEnemyAndStaysWhereThatWasLast) {
   EnemyActor& enemy = Spawn({.at = {0, 0, 30}});
   enemy.TakeDamage(1.0f, false);

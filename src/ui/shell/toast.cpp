@@ -1,14 +1,21 @@
 #include "ui/shell/toast.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "content/lan.h"
+#include "engine/canvas/canvases.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/pointer_events.h"
 #include "engine/core/time.h"
 #include "session/cindervale_game.h"
 #include "ui/components/ui_lan.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/screen_layers.h"
 #include "ui/screen/widget_factory.h"
+#include "ui/shell/hud/side_columns.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {
@@ -19,6 +26,65 @@ constexpr double HoldSeconds = 1.5;
 constexpr double FadeOutSeconds = 0.3;
 constexpr double ShownSeconds = FadeInSeconds + HoldSeconds + FadeOutSeconds;
 constexpr double FootMargin = 14;
+/// How far a toast that must make way looks at a time, in screen pixels.
+constexpr double SearchStep = 4;
+/// A picture in front that covers this much of the screen is a panel, which a toast may lie over.
+constexpr double PanelShareOfScreen = 0.2;
+
+/// Shared by more than a pixel each way: neighbours drawn flush do not count.
+bool Overlap(const Rect& a, const Rect& b) {
+  const Rect shared = a.Intersection(b);
+  return shared.Width() > 1 && shared.Height() > 1;
+}
+
+bool OverlapsAny(const Rect& rect, const std::vector<Rect>& others) {
+  return std::ranges::any_of(others, [&rect](const Rect& other) { return Overlap(rect, other); });
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+bool IsControl(const Node& node) { return node.Get<ClickHandler>() || node.Get<DragHandler>(); }
+
+/// What a toast keeps clear of: every control on the screen with all that it draws, such as a card's ribbon above its
+/// button, dimmed behind a popup or not; and what stands in front of the HUD (the popups' frames and overlays). A
+/// backdrop that dims or closes covers the whole screen and is neither.
+struct Surroundings {
+  std::vector<Rect> controls;
+  std::vector<Rect> front;
+  /// What is in front but for its large panels.
+  std::vector<Rect> frontPieces;
+
+  Surroundings(const Node& canvas, const Node& hud, const Node& toast, const Rect& screen) {
+    const auto coversScreen = [&screen](const Rect& rect) {
+      return rect.Width() >= screen.Width() - 1 && rect.Height() >= screen.Height() - 1;
+    };
+    std::unordered_map<const Node*, Rect> drawnByControl;
+    for (const Graphic* graphic : canvas.GetAllInChildren<Graphic>()) {
+      const Node& node = graphic->GetNode();
+      if (node.IsWithin(toast) || graphic->GetColor().a <= 0 || !Canvases::IsVisible(*graphic)) continue;
+      const Rect rect = graphic->GetRect().ScreenRect();
+      if (rect.IsEmpty() || coversScreen(rect)) continue;
+      if (!node.IsWithin(hud)) {
+        front.push_back(rect);
+        if (rect.Width() * rect.Height() < PanelShareOfScreen * screen.Width() * screen.Height()) {
+          frontPieces.push_back(rect);
+        }
+      }
+      for (const Node* control = &node; control && control != &canvas; control = control->Parent()) {
+        if (!IsControl(*control)) continue;
+        const CanvasRect* own = control->Get<CanvasRect>();
+        if (own && coversScreen(own->ScreenRect())) break;
+        const auto [known, added] = drawnByControl.try_emplace(control, rect);
+        if (!added) known->second = Union(known->second, rect);
+        break;
+      }
+    }
+    for (const auto& [control, rect] : drawnByControl) controls.push_back(rect);
+  }
+};
 
 }  // namespace
 
@@ -32,7 +98,9 @@ void Toast::Bind(const AuthoredBinder& hud) {
 void Toast::BuildToast(CanvasRect& hud) {
   WidgetFactory& widgets = Widgets();
   Image& panel = widgets.CreateSkinImage("Toast", hud, "PanelPale");
-  widgets.Pin(panel, {0.12, 0.5}, {0.88, 0.5}, {0, 105}, {0, 205});
+  // Between the side buttons' outer columns, which reach down past the middle at 9:16.
+  const double inset = side_columns::InnerInset;
+  widgets.Pin(panel, {0, 0.5}, {1, 0.5}, {inset, 105}, {-inset, 205});
   _toastText = widgets.Stretch(widgets.CreateText("ToastText", panel, "", 29, Ink), 30, 12, -30, -12);
   widgets.FitToBox(_toastText);
   _toastGroup = panel.GetNode().GetOrAdd<FadeGroup>();
@@ -63,21 +131,50 @@ void Toast::Prepare() {
   RaiseToLayer(_toastGroup->GetNode(), ToastSortingOrder);
 }
 
-// The battle goes on under a popup and announces every round, which would hide whatever the player is reading.
-void Toast::KeepClearOfPopups() {
+// The toast keeps clear of every control, so that it never hides a button. The battle goes on under a popup and
+// announces every round, which would hide whatever the player is reading: with a popup open the toast goes as low as it
+// can, best beside the popup rather than over it.
+void Toast::KeepClear() {
   CanvasRect& rect = NodeRef(_toastGroup).GetRect();
-  if (Ui().ActivePopup() == PopupId::None) return rect.SetAnchoredPosition(_restingPosition);
+  rect.SetAnchoredPosition(_restingPosition);
+  const Node* canvas = Ui().CanvasNode();
+  const CanvasRect* hud = Ui().HudRoot();
+  if (!canvas || !hud || !canvas->Get<CanvasRect>()) return;
 
-  const Node& node = rect.GetNode();
-  const double foot = NodeRef(node.Parent()).GetRect().LocalRect().min.y + FootMargin;
-  const double lowerEdge = node.LocalPosition().y + rect.LocalRect().min.y;
-  rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0, foot - lowerEdge));
+  const Rect screen = canvas->Get<CanvasRect>()->ScreenRect();
+  const Rect resting = rect.ScreenRect();
+  if (resting.Height() <= 0 || rect.Size().y <= 0) return;
+  const Surroundings around(*canvas, hud->GetNode(), rect.GetNode(), screen);
+  const double pixelsPerUnit = resting.Height() / rect.Size().y;
+  const auto shiftedBy = [&resting](double dy) { return Rect{resting.min + Vec2(0, dy), resting.max + Vec2(0, dy)}; };
+  const auto moveBy = [&](double dy) { rect.SetAnchoredPosition(_restingPosition + Vec2(0, dy / pixelsPerUnit)); };
+
+  const double margin = FootMargin * pixelsPerUnit;
+  const double lowest = screen.min.y + margin - resting.min.y;
+  const double highest = screen.max.y - margin - resting.max.y;
+  std::vector<double> shifts;
+  for (double dy = lowest; dy <= highest; dy += SearchStep) shifts.push_back(dy);
+
+  if (Ui().ActivePopup() == PopupId::None) {
+    if (!OverlapsAny(resting, around.controls)) return;
+    std::ranges::sort(shifts, {}, [](double dy) { return std::abs(dy); });
+  }
+  // Best beside what is in front, else over its panels but off its texts and pictures, else off its buttons only.
+  const std::vector<Rect> nothing;
+  for (const std::vector<Rect>* avoided : {&around.front, &around.frontPieces, &nothing}) {
+    const auto fits = [&](double dy) {
+      const Rect shown = shiftedBy(dy);
+      return !OverlapsAny(shown, around.controls) && !OverlapsAny(shown, *avoided);
+    };
+    if (const auto found = std::ranges::find_if(shifts, fits); found != shifts.end()) return moveBy(*found);
+  }
+  if (Ui().ActivePopup() != PopupId::None) moveBy(lowest);
 }
 
 Routine Toast::ToastRoutine() {
   for (double t = 0; t < ShownSeconds; t += Time::UnscaledDelta()) {
     _toastGroup->SetAlpha(std::min({t / FadeInSeconds, 1.0, (ShownSeconds - t) / FadeOutSeconds}));
-    KeepClearOfPopups();
+    KeepClear();
     co_await NextFrame{};
   }
   _toastGroup->SetAlpha(0);

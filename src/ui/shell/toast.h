@@ -8,7 +8,8 @@
 
 namespace cindervale::ui {
 
-/// One line that fades in, holds and fades out, at the foot of the screen while a popup is open. A new one starts over.
+/// One line that fades in, holds and fades out, clear of every button, and as low as it can go while a popup is open.
+/// A new one starts over.
 class Toast final : public ScreenFeature {
  public:
   using ScreenFeature::ScreenFeature;
@@ -21,7 +22,7 @@ class Toast final : public ScreenFeature {
 
  private:
   void Prepare();
-  void KeepClearOfPopups();
+  void KeepClear();
   Routine ToastRoutine();
 
   Handle<TextLabel> _toastText;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/canvas/canvas_rect.h"
@@ -39,6 +40,17 @@ struct ViewPlane {
   Vec3 Offset(double right, double up) const { return rotation * Vec3(right, up, 0); }
   void Place(Node& node, const Vec3& position, double rollDegrees, const Vec3& scale) const;
 };
+
+/// The share of the screen's width at each side that the floating numbers keep out of: the side buttons and their
+/// badges stand there, over the fight, and a number behind them or past the edge cannot be read.
+inline constexpr double SideClearance = 0.2;
+
+/// Where something `halfWidth` either side of `x` must be centred to lie between the side clearances, or the middle
+/// when it is wider than the room between them; both as shares of the screen's width, from its left edge.
+inline double KeepBetweenSideClearances(double x, double halfWidth) {
+  const double half = std::min(halfWidth, 0.5 - SideClearance);
+  return std::clamp(x, SideClearance + half, 1 - SideClearance - half);
+}
 
 /// An even scatter over 0 to 1 without random draws, so that the same sequence always looks the same.
 inline double Scatter(double value) { return value - std::floor(value); }

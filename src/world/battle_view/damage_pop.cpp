@@ -18,9 +18,6 @@ constexpr Vec2 PopSize{280, 100};
 constexpr int LaneCount = 3;
 constexpr double Rise = 0.18;
 constexpr double FadeStart = 0.58;
-/// The share of the screen's width at each side that a number keeps out of: the side buttons and their badges stand
-/// there, over the fight, and a number behind them or past the edge cannot be read.
-constexpr double SideClearance = 0.2;
 
 struct PopStyle {
   double fontSize;
@@ -47,8 +44,7 @@ Vec3 KeepInsideSides(const Vec3& position, double halfWidth, const ViewPlane& vi
   if (seen.z <= 0) return position;
 
   const double viewWidth = 2 * camera->HalfExtents().x * seen.z;
-  const double half = std::min(halfWidth / viewWidth, 0.5 - SideClearance);
-  const double x = std::clamp(seen.x, SideClearance + half, 1 - SideClearance - half);
+  const double x = KeepBetweenSideClearances(seen.x, halfWidth / viewWidth);
   return position + view.Offset((x - seen.x) * viewWidth, 0);
 }
 

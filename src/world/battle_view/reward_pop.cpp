@@ -43,7 +43,7 @@ RewardPop& RewardPop::Build(Node& iconLayer) {
 
 void RewardPop::Begin(const Vec2& point, std::int64_t amount, const SpriteRef& icon, Color amountColor,
                       double iconSize) {
-  _point = point;
+  _point = KeepOnScreen(point);
   _textGroup->GetNode().MoveToLast();
   _textGroup->GetNode().SetActive(true);
   _label->SetText("+" + SoftLaunchContent::FormatNumber(static_cast<double>(amount)));
@@ -55,6 +55,15 @@ void RewardPop::Begin(const Vec2& point, std::int64_t amount, const SpriteRef& i
   } else {
     _money->GetRect().Pin({0, 0}, {IconWidth, 1});
   }
+}
+
+// Like the damage numbers, a pop keeps out of the sides, where the side buttons stand over the fight.
+Vec2 RewardPop::KeepOnScreen(Vec2 point) const {
+  const Node* layer = GetNode().Parent();
+  const double width = layer && layer->Get<CanvasRect>() ? layer->Get<CanvasRect>()->Size().x : 0;
+  if (width <= 0) return point;
+  point.x = (KeepBetweenSideClearances(0.5 + point.x / width, PopSize.x / 2 / width) - 0.5) * width;
+  return point;
 }
 
 bool RewardPop::Animate(double elapsed) {

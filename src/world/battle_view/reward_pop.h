@@ -29,6 +29,7 @@ class RewardPop final : public Component {
   bool Animate(double elapsed);
 
  private:
+  Vec2 KeepOnScreen(Vec2 point) const;
   void OnDisable() override;
   void OnDestroy() override;
 

@@ -102,8 +102,11 @@ TEST_P(PopupTextsTest, AToastMakesWayForAPopup) {
   const double resting = toast().min.y;
 
   Tap("Option");
-  EXPECT_LT(toast().max.y, NodeRef(NodeAt("Popup_Options/PlayGames")).GetRect().ScreenRect().min.y);
+  const Rect button = NodeRef(NodeAt("Popup_Options/PlayGames")).GetRect().ScreenRect();
+  EXPECT_TRUE(toast().Intersection(button).IsEmpty());
+  EXPECT_NE(toast().min.y, resting);
   EXPECT_GT(toast().min.y, 0);
+  EXPECT_LT(toast().max.y, Ui().CanvasNode()->Get<CanvasRect>()->ScreenRect().max.y);
 
   Play("back\nwait 0.1");
   EXPECT_DOUBLE_EQ(toast().min.y, resting);

@@ -214,6 +214,19 @@ TEST_P(BuiltLobbyTest, TheFeatureButtonsStandAboveTheFightAtTheSides) {
   EXPECT_EQ(shown, std::get<0>(GetParam()) ? 16 : 5);
 }
 
+// A bar flush with the screen's edges looks cut off.
+TEST_P(BuiltLobbyTest, TheProgressBarKeepsTheSideButtonsMarginsOffTheScreensEdges) {
+  StartAsRegular();
+  const Vec2 screen = Screen::Current().Size();
+  const auto at = [this](const char* name) { return Named(name).Get<CanvasRect>()->ScreenRect(); };
+  const Rect track = at("ProgressTrack");
+  const double margin = at("Side_무기").min.x;
+  EXPECT_GT(margin, 1);
+  EXPECT_NEAR(track.min.x, margin, 0.5);
+  EXPECT_NEAR(screen.x - track.max.x, margin, 0.5);
+  EXPECT_NEAR(screen.y - track.max.y, margin, 0.5);
+}
+
 TEST_P(BuiltLobbyTest, TheRoundRailShowsTheStageMap) {
   StartAsRegular([](PlayerProgress& progress) { progress.Round = 3; });
   std::string names;

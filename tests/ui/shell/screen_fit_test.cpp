@@ -7,9 +7,11 @@
 #include "content/lan.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvases.h"
+#include "engine/canvas/fade_group.h"
 #include "engine/canvas/pointer_events.h"
 #include "engine/scene/scene.h"
 #include "support/both_forms_test.h"
+#include "ui/screen/palette.h"
 
 namespace cindervale::test {
 namespace {
@@ -34,6 +36,13 @@ class ScreenFitTest : public BothFormsTest {
     SCOPED_TRACE(where);
     ExpectTextsFit();
     ExpectControlsApart();
+    ExpectToastClearOfControls();
+  }
+
+  /// The two-line help of the weapons, over whatever is open: the longest toast there is.
+  void ShowToast() {
+    Ui().ShowToast("UI.Weapon.Help", Amber);
+    Play("wait 0.2");
   }
 
   static void ExpectTextsFit() {
@@ -71,6 +80,23 @@ class ScreenFitTest : public BothFormsTest {
     }
   }
 
+  /// A toast hides no button, not even one dimmed behind a popup, though it may lie over a backdrop that covers the
+  /// whole screen.
+  static void ExpectToastClearOfControls() {
+    const Node* toast = Ui().HudRoot()->GetNode().FindDescendant("Toast");
+    if (!toast || !toast->IsActiveInHierarchy() || toast->Get<FadeGroup>()->Alpha() <= 0) return;
+    const Rect shown = toast->Get<CanvasRect>()->ScreenRect();
+    const Rect screen = Ui().CanvasNode()->Get<CanvasRect>()->ScreenRect();
+    for (const Graphic* graphic : Scene::Root().GetAllInChildren<Graphic>()) {
+      const Node& node = graphic->GetNode();
+      if ((!node.Get<ClickHandler>() && !node.Get<DragHandler>()) || !Canvases::IsVisible(*graphic)) continue;
+      const Rect rect = graphic->GetRect().ScreenRect();
+      if (rect.Width() >= screen.Width() - 1 && rect.Height() >= screen.Height() - 1) continue;
+      const Rect shared = shown.Intersection(rect);
+      EXPECT_FALSE(shared.Size().x > TouchSlack && shared.Size().y > TouchSlack) << "the toast covers " << node.Path();
+    }
+  }
+
   /// The world's canvases float numbers and bars over the fight, unboxed.
   static bool IsOnScreenCanvas(const TextLabel& label) {
     const Canvas* canvas = label.GetNode().GetInParents<Canvas>();
@@ -82,6 +108,7 @@ class ScreenFitTest : public BothFormsTest {
     if (!Ui().CanvasNode()->FindDescendant(root)) return;
     Ui().ShowPopup(id);
     Play("wait 0.4");
+    ShowToast();
     if (Ui().ActivePopup() == id) ExpectEverythingFits(root);
     Play("back\nwait 0.3");
   }
@@ -111,6 +138,7 @@ class ScreenFitTest : public BothFormsTest {
       progress.Coins = 123456789;
       progress.BoostUntilStage = 20;
     });
+    ShowToast();
     ExpectEverythingFits("the fight");
 
     for (int id = 1; id < static_cast<int>(PopupId::Cheat); ++id) Open(static_cast<PopupId>(id));
@@ -121,11 +149,13 @@ class ScreenFitTest : public BothFormsTest {
     Ui().ShowPopup(PopupId::Weapons);
     for (const char* button : {"Popup_Weapons/Catalog", "Catalog_1"}) {
       Tap(button);
+      ShowToast();
       ExpectEverythingFits(button);
     }
     Play("back\nback\nback\nwait 0.3");
     Ui().ShowPopup(PopupId::Ranking);
     Tap("Popup_Ranking/Nickname");
+    ShowToast();
     ExpectEverythingFits("the nickname editor");
     Play("back\nback\nwait 0.3");
 
@@ -141,6 +171,7 @@ class ScreenFitTest : public BothFormsTest {
     ExpectEverythingFits("a challenge");
     RunUntil([] { return Ui().ActivePopup() == PopupId::ChallengeResult; });
     Play("wait 0.5");
+    ShowToast();
     ExpectEverythingFits("the challenge's result");
     Tap("ChallengeResultRewardedBonus");
     ExpectEverythingFits("the test ad");

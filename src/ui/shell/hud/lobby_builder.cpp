@@ -117,7 +117,8 @@ Button& LobbyBuilder::CreateExpansionButton(std::string_view name, std::string_v
 }
 
 void LobbyBuilder::AddCaption(Button& button, std::string_view caption, double fontSize) const {
-  TextLabel& label = _widgets.Pin(*FindLabel(button), {0, 0.02}, {1, 0.3});
+  // Inside the button's rounded sides, as the side buttons' labels are.
+  TextLabel& label = _widgets.Pin(*FindLabel(button), {0.08, 0.02}, {0.92, 0.3});
   label.SetFontSize(fontSize);
   SetText(label, caption);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/saturate.h"
 #include "session/cindervale_game.h"
 #include "ui/screen/widget_factory.h"
+#include "ui/shell/hud/side_columns.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {
@@ -18,6 +19,7 @@ constexpr Color ProgressColor = Color::Hex(0xE3B632);
 constexpr Color TimeColor = Color::Hex(0x5DBF55);
 constexpr Color SpeedBadgeColor{0.243f, 0.145f, 0.082f, 0.9f};
 constexpr double PillIconCenter = 38;
+constexpr double TrackHeight = 48;
 
 }  // namespace
 
@@ -45,13 +47,16 @@ void StatusHud::Bind(const AuthoredBinder& hud) {
 void StatusHud::BuildBars(CanvasRect& hud) {
   WidgetFactory& widgets = Widgets();
   Image& track = widgets.IgnoreHits(widgets.CreateSkinImage("ProgressTrack", hud, "ProgressTrack"));
-  widgets.PlaceFromTop(track, {2, 2, 1076, 48});
+  // Off the screen's edges by as much as the side buttons are.
+  using side_columns::Margin;
+  widgets.Pin(track, {0, 1}, {1, 1}, {Margin, -Margin - TrackHeight}, {-Margin, -Margin});
   _progressFill = widgets.CreateRoundedProgressFill("ProgressFill", track, ProgressColor, 14, 15, -14, -8);
   _progressPercentText = widgets.Stretch(CreateOutlinedText("ProgressPercent", track, "0%", 25, 2));
 
   Image& timeTrack = widgets.IgnoreHits(widgets.CreateSkinImage("TimeTrack", track, "PillFlat"));
   widgets.SetInitialColor(timeTrack, Ink);
-  widgets.Pin(timeTrack, {0, 0}, {1, 0}, {14, 5}, {-14, 12});
+  // Thick enough to read at a glance, for the built HUD shows no seconds.
+  widgets.Pin(timeTrack, {0, 0}, {1, 0}, {14, 4}, {-14, 14});
   _timeFill = widgets.CreateRoundedProgressFill("TimeFill", timeTrack, TimeColor, 2, 0, -2, 0);
 }
 
