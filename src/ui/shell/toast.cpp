@@ -53,6 +53,8 @@ bool IsControl(const Node& node) { return node.Get<ClickHandler>() || node.Get<D
 /// backdrop that dims or closes covers the whole screen and is neither.
 struct Surroundings {
   std::vector<Rect> controls;
+  /// The controls of what is in front, which stay live while the HUD's are dimmed behind a popup.
+  std::vector<Rect> frontControls;
   std::vector<Rect> front;
   /// What is in front but for its large panels.
   std::vector<Rect> frontPieces;
@@ -82,7 +84,10 @@ struct Surroundings {
         break;
       }
     }
-    for (const auto& [control, rect] : drawnByControl) controls.push_back(rect);
+    for (const auto& [control, rect] : drawnByControl) {
+      controls.push_back(rect);
+      if (!control->IsWithin(hud)) frontControls.push_back(rect);
+    }
   }
 };
 
@@ -159,16 +164,25 @@ void Toast::KeepClear() {
     if (!OverlapsAny(resting, around.controls)) return;
     std::ranges::sort(shifts, {}, [](double dy) { return std::abs(dy); });
   }
-  // Best beside what is in front, else over its panels but off its texts and pictures, else off its buttons only.
+  // Best beside what is in front, else over its panels but off its texts and pictures. Where the popup leaves no such
+  // room, the dimmed HUD behind it is better hidden than what the player is reading, so then as low as the popup's own
+  // texts, pictures and buttons allow, over the dimmed controls; and only last anywhere off the buttons.
+  const bool popupOpen = Ui().ActivePopup() != PopupId::None;
   const std::vector<Rect> nothing;
-  for (const std::vector<Rect>* avoided : {&around.front, &around.frontPieces, &nothing}) {
+  const std::pair<const std::vector<Rect>*, const std::vector<Rect>*> choices[] = {
+      {&around.controls, &around.front},
+      {&around.controls, &around.frontPieces},
+      {popupOpen ? &around.frontControls : &around.controls, &around.frontPieces},
+      {&around.controls, &nothing},
+  };
+  for (const auto& [controls, avoided] : choices) {
     const auto fits = [&](double dy) {
       const Rect shown = shiftedBy(dy);
-      return !OverlapsAny(shown, around.controls) && !OverlapsAny(shown, *avoided);
+      return !OverlapsAny(shown, *controls) && !OverlapsAny(shown, *avoided);
     };
     if (const auto found = std::ranges::find_if(shifts, fits); found != shifts.end()) return moveBy(*found);
   }
-  if (Ui().ActivePopup() != PopupId::None) moveBy(lowest);
+  if (popupOpen) moveBy(lowest);
 }
 
 Routine Toast::ToastRoutine() {

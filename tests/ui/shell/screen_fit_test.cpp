@@ -80,21 +80,45 @@ class ScreenFitTest : public BothFormsTest {
     }
   }
 
-  /// A toast hides no button, not even one dimmed behind a popup, though it may lie over a backdrop that covers the
-  /// whole screen.
+  /// A toast hides no button that a finger can reach. It may lie over the HUD dimmed behind a popup, and over a
+  /// backdrop that covers the whole screen.
   static void ExpectToastClearOfControls() {
-    const Node* toast = Ui().HudRoot()->GetNode().FindDescendant("Toast");
+    const Node& hud = Ui().HudRoot()->GetNode();
+    const Node* toast = hud.FindDescendant("Toast");
     if (!toast || !toast->IsActiveInHierarchy() || toast->Get<FadeGroup>()->Alpha() <= 0) return;
     const Rect shown = toast->Get<CanvasRect>()->ScreenRect();
     const Rect screen = Ui().CanvasNode()->Get<CanvasRect>()->ScreenRect();
-    for (const Graphic* graphic : Scene::Root().GetAllInChildren<Graphic>()) {
-      const Node& node = graphic->GetNode();
-      if ((!node.Get<ClickHandler>() && !node.Get<DragHandler>()) || !Canvases::IsVisible(*graphic)) continue;
-      const Rect rect = graphic->GetRect().ScreenRect();
-      if (rect.Width() >= screen.Width() - 1 && rect.Height() >= screen.Height() - 1) continue;
+    const auto covers = [&shown](const Rect& rect) {
       const Rect shared = shown.Intersection(rect);
-      EXPECT_FALSE(shared.Size().x > TouchSlack && shared.Size().y > TouchSlack) << "the toast covers " << node.Path();
+      return shared.Size().x > TouchSlack && shared.Size().y > TouchSlack;
+    };
+    for (const CanvasRect* rect : Scene::Root().GetAllInChildren<CanvasRect>()) {
+      const Node& node = rect->GetNode();
+      if (!node.IsActiveInHierarchy() || (!node.Get<ClickHandler>() && !node.Get<DragHandler>())) continue;
+      const Rect area = rect->ScreenRect();
+      if (area.Width() >= screen.Width() - 1 && area.Height() >= screen.Height() - 1) continue;
+      if (node.IsWithin(*toast) || !IsReachable(node)) continue;
+      EXPECT_FALSE(covers(area)) << "the toast covers " << node.Path();
     }
+  }
+
+  /// Where a popup leaves the dimmed HUD below it, the toast lies there rather than over what the player is reading.
+  static void ExpectToastOffTheTextsOf(std::string_view popup) {
+    const Node* toast = Ui().HudRoot()->GetNode().FindDescendant("Toast");
+    ASSERT_TRUE(toast && toast->Get<FadeGroup>()->Alpha() > 0);
+    const Rect shown = toast->Get<CanvasRect>()->ScreenRect();
+    for (const TextLabel* label : Ui().CanvasNode()->FindDescendant(popup)->GetAllInChildren<TextLabel>()) {
+      if (!Canvases::IsVisible(*label) || label->Layout().PlainText().empty()) continue;
+      const Rect shared = shown.Intersection(label->GetRect().ScreenRect());
+      EXPECT_FALSE(shared.Size().x > TouchSlack && shared.Size().y > TouchSlack)
+          << "the toast covers " << label->GetNode().Path();
+    }
+  }
+
+  /// Whether a tap at the control's centre reaches it, rather than a popup's backdrop in front of it.
+  static bool IsReachable(const Node& control) {
+    const Graphic* hit = Canvases::HitAt(control.Get<CanvasRect>()->ScreenRect().Center());
+    return hit && hit->GetNode().IsWithin(control);
   }
 
   /// The world's canvases float numbers and bars over the fight, unboxed.
@@ -145,6 +169,7 @@ class ScreenFitTest : public BothFormsTest {
     Ui().ShowPopup(PopupId::Weapons);
     Tap("Popup_Weapons/Info");
     ExpectEverythingFits("the weapons' help");
+    ExpectToastOffTheTextsOf("Popup_Weapons");
     Play("back\nback\nwait 0.3");
     Ui().ShowPopup(PopupId::Weapons);
     for (const char* button : {"Popup_Weapons/Catalog", "Catalog_1"}) {
