@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,10 @@ constexpr double HoldSeconds = 1.5;
 constexpr double FadeOutSeconds = 0.3;
 constexpr double ShownSeconds = FadeInSeconds + HoldSeconds + FadeOutSeconds;
 constexpr double FootMargin = 14;
+/// How often a toast over a popup looks again for where to lie while nothing opens or closes: a popup settles in a few
+/// frames and may scroll. Looking costs a walk over every picture on the screen, so over the fight, where nothing moves
+/// but the battle, a toast looks once, and again only when a popup opens or closes.
+constexpr double ReplaceSeconds = 0.25;
 /// How far a toast that must make way looks at a time, in screen pixels.
 constexpr double SearchStep = 4;
 /// A picture in front that covers this much of the screen is a panel, which a toast may lie over.
@@ -186,9 +191,16 @@ void Toast::KeepClear() {
 }
 
 Routine Toast::ToastRoutine() {
+  std::optional<PopupId> placedOver;
+  double placedAt = 0;
   for (double t = 0; t < ShownSeconds; t += Time::UnscaledDelta()) {
     _toastGroup->SetAlpha(std::min({t / FadeInSeconds, 1.0, (ShownSeconds - t) / FadeOutSeconds}));
-    KeepClear();
+    const bool settleOverPopup = Ui().ActivePopup() != PopupId::None && t - placedAt >= ReplaceSeconds;
+    if (placedOver != Ui().ActivePopup() || settleOverPopup) {
+      KeepClear();
+      placedOver = Ui().ActivePopup();
+      placedAt = t;
+    }
     co_await NextFrame{};
   }
   _toastGroup->SetAlpha(0);
