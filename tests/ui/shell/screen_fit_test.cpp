@@ -23,6 +23,11 @@ constexpr double TextSlack = 0.5;
 /// Two controls may share this much of an edge, in screen pixels, as neighbours drawn flush do.
 constexpr double TouchSlack = 1;
 
+bool Overlap(const Rect& a, const Rect& b) {
+  const Rect shared = a.Intersection(b);
+  return shared.Size().x > TouchSlack && shared.Size().y > TouchSlack;
+}
+
 /// Every popup, HUD state and the cover, in both forms and both languages: no text wider than its box or cut short,
 /// and no two controls that a finger could reach on top of each other.
 class ScreenFitTest : public BothFormsTest {
@@ -65,17 +70,14 @@ class ScreenFitTest : public BothFormsTest {
     for (const CanvasRect* rect : Scene::Root().GetAllInChildren<CanvasRect>()) {
       const Node& node = rect->GetNode();
       if (!node.IsActiveInHierarchy() || (!node.Get<ClickHandler>() && !node.Get<DragHandler>())) continue;
-      const Graphic* hit = Canvases::HitAt(rect->ScreenRect().Center());
-      if (hit && hit->GetNode().IsWithin(node)) controls.push_back({&node, rect->ScreenRect()});
+      if (IsReachable(node)) controls.push_back({&node, rect->ScreenRect()});
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
       for (std::size_t j = i + 1; j < controls.size(); ++j) {
         const Reachable& a = controls[i];
         const Reachable& b = controls[j];
         if (a.node->IsWithin(*b.node) || b.node->IsWithin(*a.node)) continue;
-        const Rect shared = a.rect.Intersection(b.rect);
-        EXPECT_FALSE(shared.Size().x > TouchSlack && shared.Size().y > TouchSlack)
-            << a.node->Path() << " overlaps " << b.node->Path();
+        EXPECT_FALSE(Overlap(a.rect, b.rect)) << a.node->Path() << " overlaps " << b.node->Path();
       }
     }
   }
@@ -88,17 +90,13 @@ class ScreenFitTest : public BothFormsTest {
     if (!toast || !toast->IsActiveInHierarchy() || toast->Get<FadeGroup>()->Alpha() <= 0) return;
     const Rect shown = toast->Get<CanvasRect>()->ScreenRect();
     const Rect screen = Ui().CanvasNode()->Get<CanvasRect>()->ScreenRect();
-    const auto covers = [&shown](const Rect& rect) {
-      const Rect shared = shown.Intersection(rect);
-      return shared.Size().x > TouchSlack && shared.Size().y > TouchSlack;
-    };
     for (const CanvasRect* rect : Scene::Root().GetAllInChildren<CanvasRect>()) {
       const Node& node = rect->GetNode();
       if (!node.IsActiveInHierarchy() || (!node.Get<ClickHandler>() && !node.Get<DragHandler>())) continue;
       const Rect area = rect->ScreenRect();
       if (area.Width() >= screen.Width() - 1 && area.Height() >= screen.Height() - 1) continue;
       if (node.IsWithin(*toast) || !IsReachable(node)) continue;
-      EXPECT_FALSE(covers(area)) << "the toast covers " << node.Path();
+      EXPECT_FALSE(Overlap(shown, area)) << "the toast covers " << node.Path();
     }
   }
 
@@ -109,9 +107,7 @@ class ScreenFitTest : public BothFormsTest {
     const Rect shown = toast->Get<CanvasRect>()->ScreenRect();
     for (const TextLabel* label : Ui().CanvasNode()->FindDescendant(popup)->GetAllInChildren<TextLabel>()) {
       if (!Canvases::IsVisible(*label) || label->Layout().PlainText().empty()) continue;
-      const Rect shared = shown.Intersection(label->GetRect().ScreenRect());
-      EXPECT_FALSE(shared.Size().x > TouchSlack && shared.Size().y > TouchSlack)
-          << "the toast covers " << label->GetNode().Path();
+      EXPECT_FALSE(Overlap(shown, label->GetRect().ScreenRect())) << "the toast covers " << label->GetNode().Path();
     }
   }
 
