@@ -6,6 +6,8 @@
 #include "backend/qorvex_leaderboard_backend.h"
 #include "engine/core/format.h"
 #include "engine/io/file_system.h"
+#include "engine/io/preferences.h"
+#include "engine/net/https.h"
 #include "platform/backend/desktop_backend_services.h"
 #include "session/ports/online_leaderboard_service.h"
 
@@ -61,6 +63,24 @@ TEST_F(Leaderboard, SignsInSubmitsListsAndRenamesAndIsTheSameUserNextLaunch) {
   Await(service->RefreshAsync(true, 1, 1, false));
   EXPECT_THAT(*service->Profile(), testing::FieldsAre(userId, "치즈냥이"));
   EXPECT_THAT(service->Entries(true).back(), testing::FieldsAre(41, "치즈냥이", 3, 3, true));
+}
+
+TEST_F(Leaderboard, AStoredUserIdThatCouldNotBeSentIsMadeAfreshAndTheOtherPreferencesKept) {
+  for (const char* stored : {"cat\r\nAdmin: yes", "cat\x7F", "cat\u0085"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(stored)));
+    dataFolder.Write("preferences.json", WriteJson(Json{{"Desktop.AnonymousUserId", stored}, {"SignInType", 2}}));
+    RelaunchOnDesktop();
+    Await(service->RefreshAsync(false, 1, 1, true));
+    ASSERT_EQ(service->Error(), "");
+    const std::string userId = server.Requests().back().Header("UserId");
+    EXPECT_FALSE(userId.empty());
+    EXPECT_TRUE(IsSendableInHeader(userId));
+
+    RelaunchOnDesktop();
+    Await(service->RefreshAsync(false, 1, 1, true));
+    EXPECT_EQ(server.Requests().back().Header("UserId"), userId);
+    EXPECT_EQ(Preferences::GetInt("SignInType"), 2);
+  }
 }
 
 TEST_F(Leaderboard, SpeaksTheProtocol) {

@@ -6,9 +6,11 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/unicode.h"
 #include "engine/io/preferences.h"
+#include "engine/net/https.h"
 #include "platform/net/curl_https_client.h"
 
 namespace cindervale::platform {
@@ -29,14 +31,17 @@ class DesktopAuthService final : public backend::AuthService {
  public:
   Task<backend::DependencyStatus> CheckDependencies() override { co_return backend::DependencyStatus::Available; }
 
+  // Every call carries the id in a header, so one that could not go there counts as none, to be replaced at sign-in.
   std::optional<AuthUser> CurrentUser() const override {
     const std::string userId = Preferences::GetString(UserIdKey);
-    if (userId.empty()) return std::nullopt;
+    if (userId.empty() || !IsSendableInHeader(userId)) return std::nullopt;
     return AuthUser{.UserId = userId, .IsAnonymous = true};
   }
 
   Task<> SignInAnonymously() override {
     if (CurrentUser()) co_return;
+    if (!Preferences::GetString(UserIdKey).empty())
+      Log::Warning("The stored user id could not be sent; a new one is made.");
     Preferences::SetString(UserIdKey, Random::GuidDigits());
     Preferences::Flush();
   }

@@ -53,9 +53,10 @@ class OnlineLeaderboardService::Client : public std::enable_shared_from_this<Cli
     try {
       co_await EnsureSession();
       if (submit) co_await SubmitIfNeeded(stage, round);
+      // A sync that goes through takes back only what failed syncs and renames said: a failed load still stands.
+      error = _loadError;
     } catch (...) {
-      // What the player sees is the outcome of a ranking load, which a sync neither clears nor replaces.
-      NoteFailure(std::current_exception());
+      Fail(std::current_exception());
     }
     _gate.Release();
     RaiseChanged();
@@ -65,6 +66,7 @@ class OnlineLeaderboardService::Client : public std::enable_shared_from_this<Cli
     const auto keepAlive = shared_from_this();
     const unsigned revision = ++_refreshRevision;
     error.clear();
+    _loadError.clear();
     isLoading = true;
     _rows.clear();
     _rowsAroundMe = aroundMe;
@@ -138,7 +140,10 @@ class OnlineLeaderboardService::Client : public std::enable_shared_from_this<Cli
       std::vector<RankingEntry> rows = co_await _backend->GetRanksAsync(aroundMe);
       if (IsLatest(revision)) _rows = std::move(rows);
     } catch (...) {
-      if (IsLatest(revision)) Fail(std::current_exception());
+      if (IsLatest(revision)) {
+        Fail(std::current_exception());
+        _loadError = error;
+      }
     }
   }
 
@@ -149,14 +154,12 @@ class OnlineLeaderboardService::Client : public std::enable_shared_from_this<Cli
     }
   }
 
-  /// Forgets the session if the failure ended it, and gives the failure's key.
-  std::string NoteFailure(const std::exception_ptr& failure) {
-    std::string code = CodeOf(failure);
+  /// Shows the failure's message, and forgets the session if the failure ended it.
+  void Fail(const std::exception_ptr& failure) {
+    const std::string code = CodeOf(failure);
     if (EndsSession(code)) _signedIn = false;
-    return code;
+    error = MessageFor(code);
   }
-
-  void Fail(const std::exception_ptr& failure) { error = MessageFor(NoteFailure(failure)); }
 
   // A subscriber that throws must not leave an operation half done.
   void RaiseChanged() {
@@ -171,6 +174,8 @@ class OnlineLeaderboardService::Client : public std::enable_shared_from_this<Cli
   unsigned _refreshRevision = 0;
   bool _rowsAroundMe = false;
   std::vector<RankingEntry> _rows;
+  /// What the latest refresh's failure said; empty while it runs and once it went through.
+  std::string _loadError;
 };
 
 OnlineLeaderboardService::OnlineLeaderboardService(std::shared_ptr<IOnlineLeaderboardBackend> backend)

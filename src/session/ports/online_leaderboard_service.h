@@ -29,7 +29,7 @@ class OnlineLeaderboardService {
   OnlineLeaderboardService(const OnlineLeaderboardService&) = delete;
   OnlineLeaderboardService& operator=(const OnlineLeaderboardService&) = delete;
 
-  /// With `submit`, sends the stage and round if they beat the last ones sent. Its outcome never shows in `Error`.
+  /// With `submit`, sends the stage and round if they beat the last ones sent. A failure shows in `Error`.
   engine::Task<> SyncAsync(int stage, int round, bool submit);
   /// As `SyncAsync`, then loads the rows. A newer refresh supersedes an older one, which then ends silently.
   engine::Task<> RefreshAsync(bool aroundMe, int stage, int round, bool submit);
@@ -41,8 +41,8 @@ class OnlineLeaderboardService {
   const std::optional<OnlineProfile>& Profile() const;
   bool IsLoading() const;
   bool IsChangingNickname() const;
-  /// The Korean message of the latest refresh's failure, or of a failed nickname change since; empty when there is
-  /// none. Only the next refresh clears it.
+  /// The Korean message of the last failure; empty when there is none. A refresh clears it, and a sync that goes
+  /// through puts back what the latest refresh's failure said, or nothing if it had none.
   const std::string& Error() const;
   const std::string& NicknameError() const;
 

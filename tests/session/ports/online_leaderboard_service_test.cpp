@@ -35,12 +35,33 @@ TEST_F(LeaderboardService, RetriesAFailedSubmissionAndSignsInAgainOnlyWhenTheSes
   EXPECT_EQ(service->Error(), "서버에 연결하지 못했습니다. 다시 시도해 주세요");
   EXPECT_FALSE(service->IsLoading());
 
-  // A sync's outcome is not the ranking's: the refresh's failure stays on show.
+  // A failed sync tells of itself; one that goes through puts back the refresh's failure rather than hiding it.
   backend->FailNextWith("DuplicatedLogin");
   service->SyncAsync(2, 1, true);
+  EXPECT_EQ(service->Error(), "로그인이 만료되었습니다. 다시 시도해 주세요");
   service->SyncAsync(2, 1, true);
   EXPECT_EQ(service->Error(), "서버에 연결하지 못했습니다. 다시 시도해 주세요");
   EXPECT_THAT(backend->calls, ElementsAre("signin", "submit 2-1", "submit 2-1", "signin", "submit 2-1"));
+}
+
+TEST_F(LeaderboardService, AFailedSyncShowsItsMessageUntilASyncGoesThrough) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Banned", "이용이 제한된 계정입니다"},
+      {"ServerMaintenance", "서버 점검 중입니다. 잠시 후 다시 시도해 주세요"},
+      {"UpdateCountMismatch", "서버에 연결하지 못했습니다. 다시 시도해 주세요"},
+  };
+  service->RefreshAsync(false, 1, 1, true);
+  int stage = 1;
+  for (const auto& [key, message] : cases) {
+    SCOPED_TRACE(key);
+    backend->FailNextWith(key);
+    service->SyncAsync(++stage, 1, true);
+    EXPECT_EQ(service->Error(), message);
+    service->SyncAsync(stage, 1, true);
+    EXPECT_EQ(service->Error(), "");
+  }
+  EXPECT_THAT(backend->calls, ElementsAre("signin", "submit 1-1", "ranks top", "submit 2-1", "submit 2-1", "submit 3-1",
+                                          "submit 3-1", "submit 4-1", "signin", "submit 4-1"));
 }
 
 TEST_F(LeaderboardService, AFailedLoadOutlastsTheSyncThatWaitedForIt) {

@@ -70,8 +70,10 @@ class RankingPopupTest : public BothFormsTest {
   static bool IsEditing() { return NodeAt("NicknameEditor").IsActiveInHierarchy(); }
 
   /// The sync that comes due while the ranking loads waits for it, and neither it nor the next one, which has nothing
-  /// to send, hides the load's failure.
-  void ExpectAFailedLoadToOutlastTheSyncs(std::string_view language, std::string_view failure, std::string_view empty) {
+  /// to send, hides the load's failure. A sync that fails tells of itself, and once one goes through the load's
+  /// failure is back.
+  void ExpectSyncsToShowTheirFailuresButNotHideALoads(std::string_view language, std::string_view loadFailure,
+                                                      std::string_view syncFailure, std::string_view empty) {
     options.launch.language = language;
     StartWithFakeServer();
     server->Hold();
@@ -81,12 +83,23 @@ class RankingPopupTest : public BothFormsTest {
     server->Release();
     Play("wait 0.1");
     EXPECT_THAT(server->calls, ElementsAre("signin", "signin", "submit 9-1"));
-    EXPECT_TRUE(Shows(failure));
+    EXPECT_TRUE(Shows(loadFailure));
 
     server->calls.clear();
     Play("wait 31");
     EXPECT_THAT(server->calls, IsEmpty());
-    EXPECT_TRUE(Shows(failure));
+    EXPECT_TRUE(Shows(loadFailure));
+
+    Progress().MaxStage = 10;
+    server->FailNextWith("ServerMaintenance");
+    Play("wait 31");
+    EXPECT_THAT(server->calls, ElementsAre(StartsWith("submit 10-")));
+    EXPECT_TRUE(Shows(syncFailure));
+    EXPECT_FALSE(Shows(loadFailure));
+
+    Play("wait 31");
+    EXPECT_THAT(server->calls, ElementsAre(StartsWith("submit 10-"), StartsWith("submit 10-")));
+    EXPECT_TRUE(Shows(loadFailure));
 
     Tap("Retry");
     EXPECT_TRUE(Shows(empty));
@@ -118,12 +131,14 @@ TEST_P(RankingPopupTest, TheStatusTellsLoadingFailureAndEmptinessApart) {
   EXPECT_THAT(Column("Stage"), ElementsAre("Stage 99-2", "Stage 98-2"));
 }
 
-TEST_P(RankingPopupTest, AFailedLoadOutlastsTheSyncsInKorean) {
-  ExpectAFailedLoadToOutlastTheSyncs("ko", "서버에 연결하지 못했습니다", "아직 등록된 기록이 없습니다");
+TEST_P(RankingPopupTest, AFailedSyncShowsAndAFailedLoadOutlastsTheSyncsInKorean) {
+  ExpectSyncsToShowTheirFailuresButNotHideALoads("ko", "서버에 연결하지 못했습니다", "서버 점검 중입니다",
+                                                 "아직 등록된 기록이 없습니다");
 }
 
-TEST_P(RankingPopupTest, AFailedLoadOutlastsTheSyncsInEnglish) {
-  ExpectAFailedLoadToOutlastTheSyncs("en", "Couldn't reach the server", "No records yet");
+TEST_P(RankingPopupTest, AFailedSyncShowsAndAFailedLoadOutlastsTheSyncsInEnglish) {
+  ExpectSyncsToShowTheirFailuresButNotHideALoads("en", "Couldn't reach the server", "The server is under maintenance",
+                                                 "No records yet");
 }
 
 TEST_P(RankingPopupTest, AroundMeShowsThreeRivalsAboveThePlayer) {
