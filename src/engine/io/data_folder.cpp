@@ -52,7 +52,8 @@ std::string DataFolder::DefaultPath(std::string_view application) {
   const char* home = AbsolutePathIn("HOME");
   const std::string homeFolder = home ? home : AccountHome();
   if (!homeFolder.empty()) return JoinPath(JoinPath(homeFolder, ".local/share"), application);
-  throw FileError("There is no place for saved data: neither XDG_DATA_HOME nor HOME is set, and the account has no home.");
+  throw FileError(
+      "There is no place for saved data: neither XDG_DATA_HOME nor HOME is set, and the account has no home.");
 }
 
 void DataFolder::SetPath(std::string path) { currentPath = std::move(path); }

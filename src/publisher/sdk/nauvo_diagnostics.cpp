@@ -67,7 +67,8 @@ void NauvoDiagnostics::Start(const std::string& directory) {
     }
   }
   // Outside the lock, since what is logged may come back here to be written.
-  if (!setAside.empty()) Log::Warning(Format("{0} was a link or no folder, so it is kept as {1}.", directory, setAside));
+  if (!setAside.empty())
+    Log::Warning(Format("{0} was a link or no folder, so it is kept as {1}.", directory, setAside));
 }
 
 void NauvoDiagnostics::Stop() {
