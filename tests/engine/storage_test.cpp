@@ -1,7 +1,10 @@
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "engine/core/wall_clock.h"
@@ -86,6 +89,63 @@ TEST(FileSystem, ReplacesALinkOrAnotherFilesNameInsteadOfWritingIntoIt) {
       EXPECT_EQ(outside.Read("target"), "outside");
       EXPECT_EQ(folder.Describe(std::string(name).ends_with(".tmp") ? "atomic" : name), "file of 3 bytes");
       std::filesystem::remove(path);
+    }
+  }
+}
+
+/// Sets the variables, or unsets those given no value, for as long as it lives.
+class Environment {
+ public:
+  Environment(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values) {
+      const char* old = std::getenv(name);
+      _old.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+      Set(name, value);
+    }
+  }
+  ~Environment() {
+    for (const auto& [name, value] : _old) Set(name.c_str(), value ? value->c_str() : nullptr);
+  }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+
+ private:
+  static void Set(const char* name, const char* value) {
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+
+  std::vector<std::pair<std::string, std::optional<std::string>>> _old;
+};
+
+TEST(DataFolder, FollowsTheXdgRulesAndElseFindsTheAccountsHome) {
+  const passwd* account = getpwuid(geteuid());
+  const std::string inAccountsHome = account && account->pw_dir[0] == '/'
+                                         ? JoinPath(account->pw_dir, ".local/share/cindervale")
+                                         : "There is no place for saved data";
+  const struct {
+    const char* dataHome;
+    const char* home;
+    std::string path;
+  } cases[] = {
+      {"/data", "/home/cat", "/data/cindervale"},
+      {"", "/home/cat", "/home/cat/.local/share/cindervale"},
+      {"data", "/home/cat", "/home/cat/.local/share/cindervale"},
+      {"/data", nullptr, "/data/cindervale"},
+      {nullptr, nullptr, inAccountsHome},
+      {"", "", inAccountsHome},
+      {nullptr, "home/cat", inAccountsHome},
+  };
+  for (const auto& [dataHome, home, path] : cases) {
+    SCOPED_TRACE(testing::Message() << (dataHome ? dataHome : "unset") << ", " << (home ? home : "unset"));
+    const Environment environment{{"XDG_DATA_HOME", dataHome}, {"HOME", home}};
+    try {
+      EXPECT_EQ(DataFolder::DefaultPath("cindervale"), path);
+    } catch (const FileError& error) {
+      EXPECT_THAT(error.what(), StartsWith(path));
     }
   }
 }

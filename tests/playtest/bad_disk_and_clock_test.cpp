@@ -14,6 +14,8 @@ using namespace ui;
 using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
@@ -183,6 +185,29 @@ TEST_F(HostileDataFolder, NeitherStopsNorHoldsTheStartAndWritesNothingOutside) {
   EXPECT_EQ(outside.Read("target"), R"({"Gems": 1})");
   EXPECT_EQ(std::filesystem::last_write_time(outside.PathOf("target")), written);
   EXPECT_THAT(outside.EntryNames(), ::testing::ElementsAre("target"));
+}
+
+/// The player may keep the whole data folder elsewhere through a link; nothing planted inside it redirects a write.
+TEST_F(HostileDataFolder, TheDiagnosticsLogGoesToAFolderOfItsOwnAndNotThroughALink) {
+  configFolder.Write("NauvoSdkConfigs.json", R"({"publisherDiagnosticsEnabled": true})");
+  const TempFolder outside;
+  const TempFolder home;
+  options.launch.dataFolder = home.PathOf("cindervale");
+  home.Plant(Unreadable::LinkOutside, "cindervale", dataFolder.Path());
+  const std::string planted = dataFolder.Plant(Unreadable::LinkOutside, "PublisherLogs", outside.Path());
+  Start();
+  Play("wait 1");
+  simulation.reset();
+
+  EXPECT_THAT(outside.EntryNames(), ::testing::IsEmpty());
+  EXPECT_THAT(dataFolder.Describe("user-data.json"), StartsWith("file of"));
+  EXPECT_EQ(dataFolder.Describe("PublisherLogs"), "folder");
+  EXPECT_THAT(FileSystem::Disk().ListFiles(dataFolder.PathOf("PublisherLogs")),
+              ElementsAre(Field(&FileEntry::Name, StartsWith("nauvo-"))));
+  std::vector<std::string> entries;
+  for (const std::string& name : dataFolder.EntryNames()) entries.push_back(dataFolder.Describe(name));
+  EXPECT_THAT(entries, Contains(planted));
+  EXPECT_THAT(log.Take(LogLevel::Warning), Contains(HasSubstr("PublisherLogs was a link or no folder")));
 }
 
 TEST_F(HostileDataFolder, ARemoteConfigurationThatIsNoFileSaysWhyAndGivesTheDefaults) {

@@ -35,6 +35,30 @@ TEST_F(DiagnosticsTest, KeepsTheFourLatestLogsAndOtherFiles) {
                                  "nauvo-old3.jsonl", "nauvo-old4.jsonl", "notes.jsonl"));
 }
 
+TEST_F(DiagnosticsTest, WritesIntoAFolderOfItsOwnAndSetsAsideWhateverStandsInItsPlace) {
+  const TempFolder outside;
+  for (const Unreadable thing : EveryUnreadable) {
+    SCOPED_TRACE(static_cast<int>(thing));
+    const TempFolder data;
+    const std::string planted = data.Plant(thing, "PublisherLogs", outside.Path());
+    NauvoDiagnostics::Start(data.PathOf("PublisherLogs"));
+    NauvoDiagnostics::Write("kind", "detail");
+    EXPECT_TRUE(NauvoDiagnostics::Enabled());
+    const std::string log = std::filesystem::path(NauvoDiagnostics::LogPath()).filename();
+    EXPECT_THAT(data.Describe("PublisherLogs/" + log), StartsWith("file of"));
+
+    std::vector<std::string> entries;
+    for (const std::string& name : data.EntryNames()) entries.push_back(name + ": " + data.Describe(name));
+    if (thing == Unreadable::Folder) {
+      EXPECT_THAT(entries, ElementsAre("PublisherLogs: folder"));
+    } else {
+      EXPECT_THAT(entries, ElementsAre("PublisherLogs: folder", "PublisherLogs.set-aside-20260115-120000: " + planted));
+    }
+  }
+  NauvoDiagnostics::Stop();
+  EXPECT_THAT(outside.EntryNames(), ::testing::IsEmpty());
+}
+
 TEST_F(DiagnosticsTest, CutsBetweenCharactersAndSurvivesBadText) {
   NauvoDiagnostics::Start(folder);
   NauvoDiagnostics::Write("long", std::string(1499, 'a') + "🐈 and more");

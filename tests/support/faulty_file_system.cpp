@@ -90,6 +90,8 @@ void FaultyFileSystem::CreateFolder(const std::string& path) {
   Disk().CreateFolder(path);
 }
 
+bool FaultyFileSystem::IsFolder(const std::string& path) { return Disk().IsFolder(path); }
+
 std::vector<engine::FileEntry> FaultyFileSystem::ListFiles(const std::string& folder) {
   Attempt(FileOperation::ListFiles, folder);
   return Disk().ListFiles(folder);

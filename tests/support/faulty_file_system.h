@@ -36,6 +36,7 @@ class FaultyFileSystem final : public engine::FileSystem {
   void Copy(const std::string& from, const std::string& to, bool overwrite) override;
   void Delete(const std::string& path) override;
   void CreateFolder(const std::string& path) override;
+  bool IsFolder(const std::string& path) override;
   std::vector<engine::FileEntry> ListFiles(const std::string& folder) override;
 
  private:

@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -21,6 +23,20 @@ const char* AbsolutePathIn(const char* variable) {
   return path && path[0] == '/' ? path : nullptr;
 }
 
+/// The home folder of the account the game runs as, where the environment names none: the sound and graphics
+/// libraries in the same process find it the same way. "" when the account has none.
+std::string AccountHome() {
+  const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 1024);
+  passwd entry{};
+  passwd* found = nullptr;
+  constexpr std::size_t MostBuffer = 1 << 20;
+  while (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < MostBuffer) {
+    buffer.resize(buffer.size() * 2);
+  }
+  return found && found->pw_dir && found->pw_dir[0] == '/' ? found->pw_dir : "";
+}
+
 int OpenFolder(const std::string& folder) {
   FileSystem::Disk().CreateFolder(folder);
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -33,8 +49,11 @@ int OpenFolder(const std::string& folder) {
 
 std::string DataFolder::DefaultPath(std::string_view application) {
   if (const char* dataHome = AbsolutePathIn("XDG_DATA_HOME")) return JoinPath(dataHome, application);
-  if (const char* home = AbsolutePathIn("HOME")) return JoinPath(JoinPath(home, ".local/share"), application);
-  throw FileError("There is no place for saved data: neither XDG_DATA_HOME nor HOME is set.");
+  const char* home = AbsolutePathIn("HOME");
+  const std::string homeFolder = home ? home : AccountHome();
+  if (!homeFolder.empty()) return JoinPath(JoinPath(homeFolder, ".local/share"), application);
+  throw FileError(
+      "There is no place for saved data: neither XDG_DATA_HOME nor HOME is set, and the account has no home.");
 }
 
 void DataFolder::SetPath(std::string path) { currentPath = std::move(path); }

@@ -10,7 +10,8 @@ namespace cindervale::engine {
 /// The folder that holds what outlives a launch: the save, the preferences, the logs.
 class DataFolder {
  public:
-  /// "$XDG_DATA_HOME/<application>", or "~/.local/share/<application>". Throws `FileError` without a home folder.
+  /// "$XDG_DATA_HOME/<application>", or "~/.local/share/<application>", where "~" is $HOME or else the home of the
+  /// account the game runs as. An empty or relative variable counts as unset. Throws `FileError` without a home folder.
   static std::string DefaultPath(std::string_view application);
 
   /// Set at start, before other threads run; "" unsets it.

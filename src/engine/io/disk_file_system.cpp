@@ -139,6 +139,11 @@ class DiskFileSystem final : public FileSystem {
     if (error) Fail("create", path, error.value());
   }
 
+  bool IsFolder(const std::string& path) override {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+  }
+
   std::vector<FileEntry> ListFiles(const std::string& folder) override {
     std::vector<FileEntry> files;
     std::error_code error;

@@ -2,6 +2,9 @@
 
 #include <atomic>
 
+#include "engine/core/format.h"
+#include "engine/core/wall_clock.h"
+
 namespace cindervale::engine {
 namespace {
 
@@ -34,6 +37,25 @@ bool FileSystem::TryDelete(const std::string& path) {
   } catch (const FileError&) {
     return false;
   }
+}
+
+std::string FileSystem::SetAside(const std::string& path, std::string_view label) {
+  const std::string stem = Format("{0}.{1}-{2:yyyyMMdd-HHmmss}", path, label, WallClock::UtcNow());
+  constexpr int MostPerSecond = 100;
+  std::string aside = stem;
+  for (int attempt = 2; Exists(aside); ++attempt) {
+    // A rename would replace what was set aside before.
+    if (attempt > MostPerSecond) throw FileError("No name is free to set aside " + path);
+    aside = Format("{0}-{1}", stem, attempt);
+  }
+  Move(path, aside);
+  return aside;
+}
+
+std::string FileSystem::CreateOwnFolder(const std::string& path) {
+  const std::string aside = Exists(path) && !IsFolder(path) ? SetAside(path, "set-aside") : "";
+  CreateFolder(path);
+  return aside;
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {

@@ -60,8 +60,10 @@ class FileSystem {
   virtual void Copy(const std::string& from, const std::string& to, bool overwrite) = 0;
   /// A missing file is not an error.
   virtual void Delete(const std::string& path) = 0;
-  /// Creates the folder and its parents where they are missing.
+  /// Creates the folder and its parents where they are missing. A link to a folder will do.
   virtual void CreateFolder(const std::string& path) = 0;
+  /// A folder itself, not a link to one. Never throws.
+  virtual bool IsFolder(const std::string& path) = 0;
   /// The files directly inside the folder, by name.
   virtual std::vector<FileEntry> ListFiles(const std::string& folder) = 0;
 
@@ -69,6 +71,12 @@ class FileSystem {
   void WriteAtomically(const std::string& path, std::string_view bytes);
   /// `Delete` that swallows its failure.
   bool TryDelete(const std::string& path);
+  /// Renames whatever is at the path, a link rather than what it points to, to a free name beside it:
+  /// path + "." + label + "-yyyyMMdd-HHmmss", with "-2" and on where that is taken. Returns the new path.
+  std::string SetAside(const std::string& path, std::string_view label);
+  /// `CreateFolder` for a folder of the game's own inside the data folder, which no link may redirect: anything else
+  /// at the path, a link to a folder included, is set aside first. Returns where it was set aside, or "".
+  std::string CreateOwnFolder(const std::string& path);
 };
 
 /// A regular file of at most `MaxReadBytes` straight from the disk, without waiting on a pipe or a device. Throws

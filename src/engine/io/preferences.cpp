@@ -9,7 +9,6 @@
 #include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
-#include "engine/core/wall_clock.h"
 #include "engine/io/data_folder.h"
 
 namespace cindervale::engine {
@@ -44,12 +43,8 @@ Values ReadValues(const std::string& path) {
 }
 
 bool SetAside(const std::string& path, std::string_view reason) {
-  FileSystem& files = FileSystem::Current();
-  const std::string stem = Format("{0}.damaged-{1:yyyyMMdd-HHmmss}", path, WallClock::UtcNow());
-  std::string copy = stem;
-  for (int attempt = 2; files.Exists(copy) && attempt < 100; ++attempt) copy = Format("{0}-{1}", stem, attempt);
   try {
-    files.Move(path, copy);
+    const std::string copy = FileSystem::Current().SetAside(path, "damaged");
     Log::Warning(Format("The preferences could not be read ({0}). They are kept as {1}.", reason, copy));
     return true;
   } catch (const FileError& error) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/unicode.h"
 #include "engine/core/wall_clock.h"
@@ -50,17 +51,24 @@ std::string MakeLine(std::string_view kind, std::string_view detail) {
 }  // namespace
 
 void NauvoDiagnostics::Start(const std::string& directory) {
-  const std::scoped_lock lock(sync);
-  writer.reset();
-  try {
-    FileSystem::Current().CreateFolder(directory);
-    DeleteOldLogs(directory);
-    logPath = JoinPath(directory, NewFileName());
-    writer = FileSystem::Current().OpenWriter(logPath);
-    writtenBytes = 0;
-  } catch (...) {
-    // The game runs as well without a log.
+  std::string setAside;
+  {
+    const std::scoped_lock lock(sync);
+    writer.reset();
+    try {
+      // A link in the folder's place would take the log wherever it points.
+      setAside = FileSystem::Current().CreateOwnFolder(directory);
+      DeleteOldLogs(directory);
+      logPath = JoinPath(directory, NewFileName());
+      writer = FileSystem::Current().OpenWriter(logPath);
+      writtenBytes = 0;
+    } catch (...) {
+      // The game runs as well without a log.
+    }
   }
+  // Outside the lock, since what is logged may come back here to be written.
+  if (!setAside.empty())
+    Log::Warning(Format("{0} was a link or no folder, so it is kept as {1}.", directory, setAside));
 }
 
 void NauvoDiagnostics::Stop() {
