@@ -19,6 +19,8 @@ void Substitute(Json& value, const Json& variables) {
   if (!value.is_string()) return;
 
   auto& text = value.get_ref<std::string&>();
+  // Every mark begins so; a text without one is left at once, whatever the number of variables.
+  if (text.find("${") == std::string::npos) return;
   for (const auto& [name, replacement] : variables.items()) {
     const std::string mark = "${" + name + "}";
     if (text == mark) {
@@ -57,7 +59,7 @@ std::vector<Json> VariableSets(const JsonReader& node) {
   for (int index = 0; index < count; ++index) {
     Json& set = sets.emplace_back(Json::object());
     for (const auto& [name, series] : repeat.Members()) {
-      if (name != "count") set[name] = SeriesValue(series, index);
+      if (name != "count") AddNewMember(set, std::string(name), SeriesValue(series, index));
     }
   }
   return sets;
