@@ -6,6 +6,7 @@
 #include "content/player_progress.h"
 #include "content/save/progress_json.h"
 #include "engine/core/json.h"
+#include "engine/scene/repetition.h"
 #include "playtest/scratch_folder.h"
 #include "playtest/simulation.h"
 
@@ -48,6 +49,17 @@ void ReadSaveWithUnknownMembers(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(text.size());
 }
 
+/// One iteration fills in a template's texts, each naming one of as many variables.
+void ExpandManyVariables(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  std::string texts;
+  for (int variable = 0; variable < count; ++variable)
+    texts += (variable > 0 ? ",\"${v" : "\"${v") + std::to_string(variable) + "}\"";
+  const Json node = ParseJson(R"({"each": [)" + ObjectOf(count, "v") + R"(], "texts": [)" + texts + "]}");
+  for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(ExpandRepetition(JsonReader(node, "")));
+  state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(ParseJsonMembers)->Arg(5'000)->Arg(20'000)->Arg(80'000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(ReadSaveWithUnknownMembers)
     ->Arg(5'000)
@@ -55,6 +67,7 @@ BENCHMARK(ReadSaveWithUnknownMembers)
     ->Arg(80'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+BENCHMARK(ExpandManyVariables)->Arg(5'000)->Arg(20'000)->Arg(80'000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace cindervale::playtest
