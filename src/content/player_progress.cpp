@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "content/soft_launch_content.h"
-#include "engine/core/saturate.h"
 
 namespace cindervale::content {
 namespace {
@@ -62,7 +61,11 @@ int PlayerProgress::AddWeapon(int definitionId) {
   if (cell < 0) return NoWeapon;
 
   const WeaponDefinition& definition = SoftLaunchContent::GetWeapon(definitionId);
-  const int instanceId = std::exchange(NextWeaponInstanceId, SaturatingAdd(NextWeaponInstanceId, 1));
+  // A save may already hold the next id, up to the largest there is: the new weapon takes the first free one from it
+  // upward, after the largest coming back to 1, as normalisation gives them.
+  int instanceId = std::max(NextWeaponInstanceId, 1);
+  while (FindWeapon(instanceId)) instanceId = FollowingInstanceId(instanceId);
+  NextWeaponInstanceId = FollowingInstanceId(instanceId);
   Weapons.push_back({instanceId, definition.Id, 0, definition.Kind, definition.Grade});
   WeaponSlots[cell] = instanceId;
   return instanceId;

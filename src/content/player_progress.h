@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,9 @@ struct PlayerProgress {
   static constexpr int SeasonRewardCount = 10;
 
   using WeaponBag = std::array<int, BagCellCount>;
+
+  /// The instance id handed out after this one: ids run up to the largest int and then start again from 1.
+  static constexpr int FollowingInstanceId(int id) { return id < std::numeric_limits<int>::max() ? id + 1 : 1; }
 
   int SchemaVersion = CurrentSchemaVersion;
   std::string LocalUserId;
@@ -200,7 +204,8 @@ struct PlayerProgress {
   const WeaponSave* FindWeapon(int instanceId) const;
   /// True for `NoWeapon` while a slot is empty.
   bool IsEquipped(int instanceId) const;
-  /// Puts a new weapon in the first free bag cell and answers its instance id, or -1 when the bag is full.
+  /// Puts a new weapon in the first free bag cell and answers its instance id, or -1 when the bag is full. The id is
+  /// one that no weapon holds.
   int AddWeapon(int definitionId);
   int AddWeapon(WeaponKind kind, WeaponGrade grade);
 

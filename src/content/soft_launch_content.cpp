@@ -78,8 +78,10 @@ double SoftLaunchContent::OfflineWeaponDps(WeaponGrade grade) {
 }
 
 const HeroDefinition& SoftLaunchContent::GetHero(int id) {
-  const HeroDefinition* hero = FindRow(Tables().Heroes, &HeroDefinition::Id, id);
-  return hero ? *hero : Heroes().front();
+  // The heroes are sorted by id, and the normaliser asks for each of them.
+  const std::vector<HeroDefinition>& heroes = Tables().Heroes;
+  const auto found = std::ranges::lower_bound(heroes, id, {}, &HeroDefinition::Id);
+  return found != heroes.end() && found->Id == id ? *found : Heroes().front();
 }
 
 const EnemyDefinition& SoftLaunchContent::GetEnemy(int id) {

@@ -102,6 +102,16 @@ TEST_F(Progress, TheBagAndTheTankHoldOnlySoMuch) {
   EXPECT_EQ(SoftLaunchContent::GetWeapon(progress.FindWeapon(added)).Grade, WeaponGrade::B);
 }
 
+TEST_F(Progress, ANewWeaponTakesAnIdThatNoWeaponHolds) {
+  // The largest id leaves nothing above it, and a record may point its next id at a weapon it holds.
+  PlayerProgress progress = Normalized(R"("Weapons":[{"InstanceId":2147483647}, {"InstanceId":1}, {"InstanceId":2}])");
+  EXPECT_EQ(progress.AddWeapon(1), 3);
+  EXPECT_EQ(progress.AddWeapon(1), 4);
+  progress.NextWeaponInstanceId = 1;
+  EXPECT_EQ(progress.AddWeapon(1), 5);
+  EXPECT_EQ(progress.NextWeaponInstanceId, 6);
+}
+
 TEST_F(Progress, StartersGoToTheirSlotsOrFillTheBag) {
   WriteTable("StarterWeapons", "WeaponId,EquipSlot\n2,-1\n3,2\n4,-1");
   const PlayerProgress progress = Normalized(R"("Weapons":[null])");

@@ -32,6 +32,8 @@ TEST_F(BalanceTables, ABadRowStopsTheLoadWithItsMessageAndLine) {
     std::string message;
   };
   const std::string outOfRange = "GameBalance.csv에 허용 범위를 벗어난 값이 있습니다.";
+  // The shipped 0.15 compounds to 1.15 ^ 5000, just within a double.
+  const std::string tooLarge = "{0} BonusPerLevel이 너무 커서 최고 레벨의 강화 수치를 나타낼 수 없습니다.";
   const Case cases[] = {
       {"GameBalance", "StartingCoins", ",1", "{0} Key가 비어 있습니다."},
       {"GameBalance", "StartingCoins", "startingcoins,1\nSTARTINGCOINS,2", "{1}에 중복 Key가 있습니다: STARTINGCOINS"},
@@ -51,7 +53,11 @@ TEST_F(BalanceTables, ABadRowStopsTheLoadWithItsMessageAndLine) {
       {"LobbyUnlocks", "Rebirth", "Rebirth,Always,0,x", "LobbyUnlocks.csv Rebirth 조건은 MaxStage여야 합니다."},
       {"UpgradeRules", "Attack", "Attack,1,1,0,1,2,0", "{0} 강화 수치는 양수이고 성장률은 1보다 커야 합니다."},
       {"UpgradeRules", "Income", "", "UpgradeRules.csv에 Income 행이 없습니다."},
+      {"UpgradeRules", "Attack", "Attack,50,1.38,0.16,3,1.6,0.05", tooLarge},
+      {"UpgradeRules", "Income", "Income,50,1.38,0.16,3,1.6,0.05", tooLarge},
       {"Weapons", "1,", Weapon("0,Single,D"), "{0} 무기 값이 유효하지 않습니다."},
+      {"Weapons", "1,", "1,Single,D,Gun,1,3e38,1,0,1,0,1,Coin,0,Coin,1,0,2,1,1,Icon",
+       "{0} 무기 값이 유효하지 않습니다."},
       {"Weapons", "7,", Weapon("7,Shotgun,C"), "{0}에 중복 무기 종류/등급이 있습니다: Shotgun/C"},
       {"Weapons", "5,", Weapon("1,Single,C"), "{0}에 중복 무기 Id가 있습니다: 1"},
       {"Weapons", "20,", "", "Weapons.csv에 S등급 폭발 무기가 없습니다."},
@@ -60,19 +66,25 @@ TEST_F(BalanceTables, ABadRowStopsTheLoadWithItsMessageAndLine) {
       {"OfflineWeaponDps", "D,", "D,0", "{0} 오프라인 DPS는 유한한 양수여야 합니다."},
       {"OfflineWeaponDps", "B,", "", "OfflineWeaponDps.csv에 B등급 행이 없습니다."},
       {"Heroes", "0,", Hero(0, 0, 100), "{0} 영웅 값이 유효하지 않습니다."},
+      {"Heroes", "0,", "0,Cat,D,1,0,1,0,0,3e38,2,0,1,0,0,0,0,0,0,0,0", "{0} 영웅 값이 유효하지 않습니다."},
+      {"Heroes", "0,", Hero(0, 0, 0) + "\n" + Hero(0, 0, 0), "{1}에 중복 영웅 Id가 있습니다: 0"},
       {"Heroes", "0,", "", "Heroes.csv에 기본 영웅 Id=0이 필요합니다."},
       {"Heroes", "0,", Hero(0, 99, 0), "Heroes.csv Cat이 없는 무기 Id를 참조합니다: 99"},
       {"WeaponDrawPool", "1,", "1,0", "{0} Weight는 0보다 커야 합니다."},
       {"WeaponDrawPool", "1,", "99,1", "{0}이 없는 무기를 참조합니다: Id=99"},
       {"WeaponDrawPool", "1,", "5,1", "{0} 총뽑기에는 D등급 무기만 등록할 수 있습니다: Id=5"},
+      {"WeaponDrawPool", "2,", "1,30", "{0}에 중복 뽑기 항목이 있습니다: Id=1"},
       {"Enemies", "0,", "x,Slime,#FFF,1,1,0", "{0} Color 값이 올바른 HEX 색상이 아닙니다: #FFF"},
       {"Enemies", "1,", "0,Slime,#FFFFFF80,1,1,0", "{0}에 중복 적 Id가 있습니다: 0"},
       {"Stages", "2,", "", "Stages.csv CycleIndex는 0부터 연속이어야 합니다. 누락: 2"},
+      {"Stages", "2,", "1,0,1,5,#000000,#000000,#000000", "{0}에 중복 CycleIndex가 있습니다: 1"},
       {"Stages", "2,", "2,0,99,0,#000000,#000000,#000000",
        "Stages.csv CycleIndex 2의 EnemyB이 없는 적 Id를 참조합니다: 99"},
       {"StageRewards", "1,", "", "StageRewards.csv Stage는 1부터 연속이어야 합니다. 누락: 1"},
+      {"StageRewards", "2,", "1,0,0,0,0,0", "{0}에 중복 Stage가 있습니다: 1"},
       {"AttendanceRewards", "3,", "", "현재 출석 UI는 AttendanceRewards.csv에 정확히 7일 보상을 요구합니다."},
       {"AttendanceRewards", "7,", "8,1", "AttendanceRewards.csv Day는 1부터 연속이어야 합니다. 누락: 7"},
+      {"AttendanceRewards", "2,", "1,5", "{0}에 중복 Day가 있습니다: 1"},
       {"StarterWeapons", "1,", "1,3", "{0} EquipSlot은 -1 또는 0~2여야 합니다."},
       {"StarterWeapons", "1,", "1,1\n2,1", "{1}에 중복 EquipSlot이 있습니다: 1"},
       {"StarterWeapons", "1,", "99,0", "StarterWeapons.csv가 없는 무기를 참조합니다: Id=99"},

@@ -1,7 +1,10 @@
 #include "engine/scene/template.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/errors.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/repetition.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
 
@@ -70,6 +73,16 @@ TEST_F(TemplateTest, ASceneRepeatsAndOverridesTemplatesAndWakesAsAWhole) {
   EXPECT_TRUE(third.Get<Turret>()->partner == &first);
   EXPECT_FALSE(third.Find("Barrel")->IsActiveSelf());
   EXPECT_EQ(first.turretsAtWake, 3u);
+}
+
+TEST(Repetition, AppliesEachVariableInItsOrderToTheTextThoseBeforeItLeft) {
+  // A value may write another's mark, and a name may hold a brace.
+  const Json node = ParseJson(R"({"each": [{"a": "${b}", "b": 2, "c": "x", "a}b": 3}, {"a}b": 4, "a": 5}],
+                                  "texts": ["${a}-${c}", "${b}", "${a}", "${a}b}", "${zz} ${c}"]})");
+  const auto expansions = ExpandRepetition(JsonReader(node, "Row.json"));
+  ASSERT_EQ(expansions.size(), 2u);
+  EXPECT_EQ(WriteJson(*expansions[0]), R"({"texts":["2-x",2,"${b}","2b}","${zz} x"]})");
+  EXPECT_EQ(WriteJson(*expansions[1]), R"({"texts":["5-${c}","${b}",5,4,"${zz} ${c}"]})");
 }
 
 TEST_F(TemplateTest, ABadFileNamesItselfAndTheMemberAtFault) {

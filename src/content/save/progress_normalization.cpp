@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <bit>
-#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -143,13 +142,11 @@ class InstanceIds {
   /// The first id from this one upward that is free, after the largest coming back to 1; it is taken from then on.
   int Take(int wanted) {
     const int id = FirstFreeFrom(wanted);
-    _after.emplace(id, Following(id));
+    _after.emplace(id, Progress::FollowingInstanceId(id));
     return id;
   }
 
  private:
-  static int Following(int id) { return id < std::numeric_limits<int>::max() ? id + 1 : 1; }
-
   int FirstFreeFrom(int id) {
     int free = id;
     for (auto found = _after.find(free); found != _after.end(); found = _after.find(free)) free = found->second;

@@ -72,15 +72,17 @@ BalanceCsvTable BalanceCsvTable::Parse(std::string_view text, std::string_view r
   header->resourcePath = resourcePath;
   for (const std::string& cell : records.front().values) {
     const std::string_view name = ColumnName(cell);
-    RequireContent(!name.empty(), "{0} 헤더 {1}열이 비어 있습니다.", resourcePath, header->columns.size() + 1);
-    RequireContent(header->IndexOf(name) < 0, "{0}에 중복 헤더가 있습니다: {1}", resourcePath, name);
-    header->columns.emplace_back(name);
+    const int column = static_cast<int>(header->indexes.size());
+    RequireContent(!name.empty(), "{0} 헤더 {1}열이 비어 있습니다.", resourcePath, column + 1);
+    RequireContent(header->indexes.emplace(ToUpper(name), column).second, "{0}에 중복 헤더가 있습니다: {1}",
+                   resourcePath, name);
   }
+  const std::size_t width = header->indexes.size();
 
   BalanceCsvTable table;
   table._resourcePath = resourcePath;
   for (auto& [line, cells] : std::span(records).subspan(1)) {
-    const auto surplus = std::span(cells).subspan(std::min(cells.size(), header->columns.size()));
+    const auto surplus = std::span(cells).subspan(std::min(cells.size(), width));
     RequireContent(std::ranges::all_of(surplus, IsBlank), "{0} {1}행의 열 개수가 헤더보다 많습니다.", resourcePath,
                    line);
     table._rows.push_back({header, line, std::move(cells)});
@@ -89,8 +91,8 @@ BalanceCsvTable BalanceCsvTable::Parse(std::string_view text, std::string_view r
 }
 
 int BalanceCsvRow::Header::IndexOf(std::string_view column) const {
-  const auto found = std::ranges::find_if(columns, [&](const auto& name) { return EqualsIgnoreCase(name, column); });
-  return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
+  const auto found = indexes.find(ToUpper(column));
+  return found == indexes.end() ? -1 : found->second;
 }
 
 BalanceCsvRow::BalanceCsvRow(std::shared_ptr<const Header> header, int lineNumber, std::vector<std::string> cells)

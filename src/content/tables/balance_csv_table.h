@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "content/enums.h"
@@ -59,7 +60,8 @@ class BalanceCsvRow {
 
   struct Header {
     std::string resourcePath;
-    std::vector<std::string> columns;
+    /// By the column's name in capitals, since names compare ignoring case.
+    std::unordered_map<std::string, int> indexes;
 
     /// -1 without such a column.
     int IndexOf(std::string_view column) const;

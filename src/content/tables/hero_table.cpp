@@ -1,3 +1,6 @@
+#include <cmath>
+#include <unordered_set>
+
 #include "content/tables/loaders.h"
 
 namespace cindervale::content {
@@ -33,21 +36,22 @@ bool IsValid(const HeroDefinition& hero) {
          hero.SpeedPerLevel >= 0 && hero.DamageBonus >= 0 && hero.DamageBonusPerLevel >= 0 && hero.MaxLevel > 0 &&
          hero.PurchaseCostBucks >= 0 && hero.UpgradeCostBucks > 0 && hero.UnlockDay >= 0 &&
          hero.FavoredDamagePercent >= 0 && hero.CooldownReductionPercent >= 0 && hero.CooldownReductionPercent < 100 &&
-         hero.ProjectileBonusPercent >= 0;
+         hero.ProjectileBonusPercent >= 0 && std::isfinite(hero.DamageBonusAtLevel(hero.MaxLevel));
 }
 
 }  // namespace
 
 void LoadHeroes(Catalogue& catalogue) {
   auto& heroes = catalogue.Heroes;
+  std::unordered_set<int> ids;
   for (const BalanceCsvRow& row : BalanceCsvTable::Load("Balance/Heroes")) {
     const HeroDefinition hero = ReadHero(row);
     row.Require(IsValid(hero), "{0} 영웅 값이 유효하지 않습니다.");
-    row.Require(!FindRow(heroes, &HeroDefinition::Id, hero.Id), "{0}에 중복 영웅 Id가 있습니다: {1}", hero.Id);
+    row.Require(ids.insert(hero.Id).second, "{0}에 중복 영웅 Id가 있습니다: {1}", hero.Id);
     heroes.push_back(hero);
   }
   std::ranges::sort(heroes, {}, &HeroDefinition::Id);
-  RequireContent(FindRow(heroes, &HeroDefinition::Id, 0), "Heroes.csv에 기본 영웅 Id=0이 필요합니다.");
+  RequireContent(ids.contains(0), "Heroes.csv에 기본 영웅 Id=0이 필요합니다.");
 }
 
 }  // namespace cindervale::content

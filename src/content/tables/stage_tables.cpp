@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include "content/tables/loaders.h"
 
 namespace cindervale::content {
@@ -52,6 +54,7 @@ void LoadEnemies(Catalogue& catalogue) {
 
 void LoadStages(Catalogue& catalogue) {
   auto& stages = catalogue.Stages;
+  std::unordered_set<int> indexes;
   for (const BalanceCsvRow& row : BalanceCsvTable::Load("Balance/Stages")) {
     const int index = row.Int("CycleIndex");
     const StageDefinition stage{
@@ -63,7 +66,7 @@ void LoadStages(Catalogue& catalogue) {
         .Accent = ReadColor(row, "Accent"),
     };
     row.Require(index >= 0, "{0} CycleIndex는 0 이상이어야 합니다.");
-    row.Require(!FindRow(stages, &StageCycleRow::CycleIndex, index), "{0}에 중복 CycleIndex가 있습니다: {1}", index);
+    row.Require(indexes.insert(index).second, "{0}에 중복 CycleIndex가 있습니다: {1}", index);
     stages.push_back({index, stage});
   }
   RequireContent(!stages.empty(), "Stages.csv에는 스테이지 조합이 하나 이상 필요합니다.");
@@ -72,12 +75,12 @@ void LoadStages(Catalogue& catalogue) {
 
 void LoadStageRewards(Catalogue& catalogue) {
   auto& rewards = catalogue.StageRewards;
+  std::unordered_set<int> stages;
   for (const BalanceCsvRow& row : BalanceCsvTable::Load("Balance/StageRewards")) {
     const StageRewardDefinition reward{row.Int("Stage"), row.Int("Coins"),     row.Int("Bucks"),
                                        row.Int("Fish"),  row.Int("MountType"), row.Int("MountFragments")};
     row.Require(IsValid(reward), "{0} 스테이지 보상 값이 유효하지 않습니다.");
-    row.Require(!FindRow(rewards, &StageRewardDefinition::Stage, reward.Stage), "{0}에 중복 Stage가 있습니다: {1}",
-                reward.Stage);
+    row.Require(stages.insert(reward.Stage).second, "{0}에 중복 Stage가 있습니다: {1}", reward.Stage);
     rewards.push_back(reward);
   }
   RequireContent(!rewards.empty(), "StageRewards.csv에는 보상이 하나 이상 필요합니다.");
@@ -87,10 +90,11 @@ void LoadStageRewards(Catalogue& catalogue) {
 
 void LoadAttendanceRewards(Catalogue& catalogue) {
   std::vector<AttendanceRewardRow> days;
+  std::unordered_set<int> seen;
   for (const BalanceCsvRow& row : BalanceCsvTable::Load("Balance/AttendanceRewards")) {
     const AttendanceRewardRow day{row.Int("Day"), row.Int("GemReward")};
     row.Require(day.Day > 0 && day.GemReward >= 0, "{0} 출석 보상 값이 유효하지 않습니다.");
-    row.Require(!FindRow(days, &AttendanceRewardRow::Day, day.Day), "{0}에 중복 Day가 있습니다: {1}", day.Day);
+    row.Require(seen.insert(day.Day).second, "{0}에 중복 Day가 있습니다: {1}", day.Day);
     days.push_back(day);
   }
   RequireContent(days.size() == AttendanceDays, "현재 출석 UI는 AttendanceRewards.csv에 정확히 7일 보상을 요구합니다.");

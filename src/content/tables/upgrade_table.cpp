@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "content/scientific.h"
 #include "content/soft_launch_content.h"
 #include "content/tables/loaders.h"
@@ -53,9 +57,13 @@ void LoadUpgradeRules(Catalogue& catalogue) {
         .PermanentBonusPerLevel = row.Float("PermanentBonusPerLevel"),
     };
     row.Require(IsValid(rule), "{0} 강화 수치는 양수이고 성장률은 1보다 커야 합니다.");
-    row.Require(!catalogue.Upgrades.contains(rule.Kind), "{0}에 중복 강화 종류가 있습니다: {1}", NameOf(rule.Kind));
     const auto buildPercents = rule.Kind == UpgradeKind::FireRate ? LinearPercents : CompoundingPercents;
-    catalogue.Upgrades[rule.Kind] = {rule, buildPercents(rule.BonusPerLevel)};
+    std::vector<double> percents = buildPercents(rule.BonusPerLevel);
+    // Each cell may be sound and the highest levels still pass the largest number there is.
+    row.Require(std::ranges::all_of(percents, [](double percent) { return std::isfinite(percent); }),
+                "{0} BonusPerLevel이 너무 커서 최고 레벨의 강화 수치를 나타낼 수 없습니다.");
+    row.Require(!catalogue.Upgrades.contains(rule.Kind), "{0}에 중복 강화 종류가 있습니다: {1}", NameOf(rule.Kind));
+    catalogue.Upgrades[rule.Kind] = {rule, std::move(percents)};
   }
   for (const UpgradeKind kind : EnumValues<UpgradeKind>) {
     RequireContent(catalogue.Upgrades.contains(kind), "UpgradeRules.csv에 {0} 행이 없습니다.", NameOf(kind));

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <unordered_set>
 #include <utility>
 
 #include "content/player_progress.h"
@@ -39,7 +41,9 @@ bool IsValid(const WeaponDefinition& weapon) {
          weapon.Interval > 0 && weapon.IntervalPerLevel >= 0 && weapon.Magazine > 0 && weapon.MagazinePerLevel >= 0 &&
          weapon.ReloadTime > 0 && weapon.PurchaseCost >= 0 && weapon.UpgradeBaseCost > 0 &&
          weapon.MaxUpgradeLevel > 0 && weapon.UpgradeCostPerLevel >= 0 && weapon.ProjectilesPerShot > 0 &&
-         weapon.EffectRadius > 0 && !weapon.SpritePath.empty();
+         weapon.EffectRadius > 0 && !weapon.SpritePath.empty() &&
+         // Each cell may be sound and the damage at the highest level still pass the largest number there is.
+         std::isfinite(weapon.DamageAtLevel(weapon.MaxUpgradeLevel));
 }
 
 void RequireEveryWeapon(const Catalogue& catalogue) {
@@ -98,6 +102,7 @@ void LoadOfflineWeaponDps(Catalogue& catalogue) {
 
 void LoadWeaponDrawPool(Catalogue& catalogue) {
   auto& pool = catalogue.WeaponDrawPool;
+  std::unordered_set<int> drawn;
   for (const BalanceCsvRow& row : BalanceCsvTable::Load("Balance/WeaponDrawPool")) {
     const int id = row.Int("WeaponId");
     const float weight = row.Float("Weight");
@@ -105,7 +110,7 @@ void LoadWeaponDrawPool(Catalogue& catalogue) {
     row.Require(weight > 0, "{0} Weight는 0보다 커야 합니다.");
     row.Require(weapon, "{0}이 없는 무기를 참조합니다: Id={1}", id);
     row.Require(weapon->Grade == WeaponGrade::D, "{0} 총뽑기에는 D등급 무기만 등록할 수 있습니다: Id={1}", id);
-    row.Require(!FindRow(pool, &WeaponDrawRow::WeaponId, id), "{0}에 중복 뽑기 항목이 있습니다: Id={1}", id);
+    row.Require(drawn.insert(id).second, "{0}에 중복 뽑기 항목이 있습니다: Id={1}", id);
     pool.push_back({id, weight});
   }
   RequireContent(!pool.empty(), "WeaponDrawPool.csv에는 뽑기 항목이 하나 이상 필요합니다.");

@@ -1,6 +1,10 @@
 #include "engine/core/json.h"
 
+#include <algorithm>
 #include <limits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,12 +28,104 @@ bool IsNestedTooDeeply(std::string_view text) {
   return depth > MaxNesting;
 }
 
+/// Builds the document as the library's own builder would, but finds a repeated member through an index rather than by
+/// walking the object, which made a large object cost the square of its size.
+class DocumentBuilder {
+ public:
+  explicit DocumentBuilder(Json& root) : _root(root) {}
+
+  bool null() { return Add(nullptr); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(Json::number_integer_t value) { return Add(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+  bool number_float(Json::number_float_t value, const std::string& /*text*/) { return Add(value); }
+  bool string(std::string& value) { return Add(std::move(value)); }
+  bool binary(Json::binary_t& value) { return Add(std::move(value)); }
+
+  bool start_object(std::size_t /*size*/) {
+    _open.push_back({Place(Json::object())});
+    return true;
+  }
+  bool key(std::string& name) {
+    _member = &_open.back().Member(std::move(name));
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t /*size*/) {
+    _open.push_back({Place(Json::array())});
+    return true;
+  }
+  bool end_array() { return Close(); }
+
+  template <class Exception>
+  [[noreturn]] bool parse_error(std::size_t /*byte*/, const std::string& /*token*/, const Exception& error) {
+    throw error;
+  }
+
+ private:
+  /// An object or array being filled.
+  struct Open {
+    /// Objects this small are searched member by member, which is quicker than indexing them.
+    static constexpr std::size_t SmallObject = 16;
+
+    Json* value;
+    std::unordered_map<std::string, std::size_t> indexes;
+
+    /// A repeated name keeps its first place and takes the last value.
+    Json& Member(std::string name) {
+      auto& members = static_cast<Json::object_t::Container&>(value->get_ref<Json::object_t&>());
+      if (members.size() < SmallObject) {
+        const auto found = std::ranges::find(
+            members, name, [](const auto& member) -> const auto& { return member.first; });
+        if (found != members.end()) return found->second;
+      } else {
+        if (indexes.empty()) {
+          for (std::size_t i = 0; i < members.size(); ++i) indexes.emplace(members[i].first, i);
+        }
+        const auto [found, added] = indexes.try_emplace(name, members.size());
+        if (!added) return members[found->second].second;
+      }
+      return members.emplace_back(std::move(name), nullptr).second;
+    }
+  };
+
+  template <class Value>
+  bool Add(Value&& value) {
+    Place(std::forward<Value>(value));
+    return true;
+  }
+
+  template <class Value>
+  Json* Place(Value&& value) {
+    if (_open.empty()) {
+      _root = Json(std::forward<Value>(value));
+      return &_root;
+    }
+    Json& parent = *_open.back().value;
+    if (parent.is_array()) return &parent.get_ref<Json::array_t&>().emplace_back(std::forward<Value>(value));
+    *_member = Json(std::forward<Value>(value));
+    return _member;
+  }
+
+  bool Close() {
+    _open.pop_back();
+    return true;
+  }
+
+  Json& _root;
+  std::vector<Open> _open;
+  Json* _member = nullptr;
+};
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
   if (IsNestedTooDeeply(text)) throw FormatError("The JSON is nested too deeply.");
   try {
-    return Json::parse(text);
+    Json document;
+    DocumentBuilder builder(document);
+    Json::sax_parse(text, &builder);
+    return document;
   } catch (const Json::parse_error& error) {
     const auto line = 1 + std::ranges::count(text.substr(0, error.byte), '\n');
     throw FormatError("The JSON is malformed at byte " + std::to_string(error.byte) + ", line " + std::to_string(line) +
@@ -37,6 +133,11 @@ Json ParseJson(std::string_view text) {
   } catch (const Json::out_of_range&) {
     throw FormatError("The JSON holds a number that is out of range.");
   }
+}
+
+void AddNewMember(Json& object, std::string name, Json value) {
+  auto& members = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
+  members.emplace_back(std::move(name), std::move(value));
 }
 
 std::string WriteJson(const Json& value, int indent) {

@@ -18,6 +18,10 @@ using Json = nlohmann::ordered_json;
 /// quotes the text, which may hold secrets.
 Json ParseJson(std::string_view text);
 
+/// Adds a member at the end without looking for another of the same name, which the caller knows is not there. Setting
+/// members by name looks through the whole object each time, so an object built that way costs the square of its size.
+void AddNewMember(Json& object, std::string name, Json value);
+
 /// One line unless an indent is given. Bad UTF-8 is replaced, never thrown over.
 std::string WriteJson(const Json& value, int indent = -1);
 

@@ -85,7 +85,7 @@ bool Preferences::Flush() {
   if (!store.dirty || store.path.empty()) return true;
   Json document = Json::object();
   for (const auto& entry : store.values) {
-    document[entry.first] = std::visit([](const auto& value) { return Json(value); }, entry.second);
+    AddNewMember(document, entry.first, std::visit([](const auto& value) { return Json(value); }, entry.second));
   }
   try {
     FileSystem::Current().CreateFolder(ParentPath(store.path));

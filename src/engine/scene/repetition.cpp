@@ -1,17 +1,62 @@
 #include "engine/scene/repetition.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/saturate.h"
+#include "engine/core/unicode.h"
 
 namespace cindervale::engine {
 namespace {
 
 constexpr int MaxRepeats = 10'000;
 
+/// One set of a repetition's variables, in its order, found by name: a text looks up the marks it holds rather than
+/// trying every variable, which made a large set cost its size for every text.
+class Variables {
+ public:
+  explicit Variables(const Json& set) {
+    for (const auto& [name, value] : set.get_ref<const Json::object_t&>()) {
+      _positions.emplace(name, _values.size());
+      _names.push_back(name);
+      _values.push_back(&value);
+      _longestName = std::max(_longestName, name.size());
+    }
+  }
+
+  /// The first variable after `after` whose mark "${name}" the text holds.
+  std::optional<std::size_t> FirstMarkedAfter(std::string_view text, std::optional<std::size_t> after) const {
+    std::optional<std::size_t> first;
+    for (std::size_t at = text.find("${"); at != std::string_view::npos; at = text.find("${", at + 1)) {
+      // A name is never longer than the longest, so a brace further on cannot close a mark.
+      const std::string_view reach = text.substr(0, std::min(text.size(), at + 2 + _longestName + 1));
+      for (std::size_t end = reach.find('}', at + 2); end != std::string_view::npos; end = reach.find('}', end + 1)) {
+        const auto found = _positions.find(text.substr(at + 2, end - at - 2));
+        if (found == _positions.end() || (after && found->second <= *after)) continue;
+        if (!first || found->second < *first) first = found->second;
+      }
+    }
+    return first;
+  }
+
+  std::string_view Name(std::size_t position) const { return _names[position]; }
+  const Json& Value(std::size_t position) const { return *_values[position]; }
+
+ private:
+  std::unordered_map<std::string_view, std::size_t> _positions;
+  std::vector<std::string_view> _names;
+  std::vector<const Json*> _values;
+  std::size_t _longestName = 0;
+};
+
 /// A text that is nothing but "${name}" becomes the variable's value, whatever its type. Unknown names are left for a
-/// repetition further in.
-void Substitute(Json& value, const Json& variables) {
+/// repetition further in. The variables apply in their order, each to the text that those before it left.
+void Substitute(Json& value, const Variables& variables) {
   if (value.is_structured()) {
     for (Json& inner : value) Substitute(inner, variables);
     return;
@@ -19,16 +64,15 @@ void Substitute(Json& value, const Json& variables) {
   if (!value.is_string()) return;
 
   auto& text = value.get_ref<std::string&>();
-  for (const auto& [name, replacement] : variables.items()) {
-    const std::string mark = "${" + name + "}";
+  for (auto next = variables.FirstMarkedAfter(text, std::nullopt); next;
+       next = variables.FirstMarkedAfter(text, next)) {
+    const Json& replacement = variables.Value(*next);
+    const std::string mark = "${" + std::string(variables.Name(*next)) + "}";
     if (text == mark) {
       value = replacement;
       return;
     }
-    const std::string written = replacement.is_string() ? replacement.get<std::string>() : WriteJson(replacement);
-    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + written.size())) {
-      text.replace(at, mark.size(), written);
-    }
+    text = ReplaceAll(text, mark, replacement.is_string() ? replacement.get<std::string>() : WriteJson(replacement));
   }
 }
 
@@ -57,7 +101,7 @@ std::vector<Json> VariableSets(const JsonReader& node) {
   for (int index = 0; index < count; ++index) {
     Json& set = sets.emplace_back(Json::object());
     for (const auto& [name, series] : repeat.Members()) {
-      if (name != "count") set[name] = SeriesValue(series, index);
+      if (name != "count") AddNewMember(set, std::string(name), SeriesValue(series, index));
     }
   }
   return sets;
@@ -72,9 +116,9 @@ std::vector<std::shared_ptr<const Json>> ExpandRepetition(const JsonReader& node
   pattern.erase(pattern.contains("each") ? "each" : "repeat");
 
   std::vector<std::shared_ptr<const Json>> expansions;
-  for (const Json& variables : VariableSets(node)) {
+  for (const Json& set : VariableSets(node)) {
     const auto expansion = std::make_shared<Json>(pattern);
-    Substitute(*expansion, variables);
+    Substitute(*expansion, Variables(set));
     expansions.push_back(expansion);
   }
   return expansions;
