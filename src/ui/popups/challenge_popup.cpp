@@ -51,7 +51,7 @@ void ChallengePopup::Build(Image& content) {
 }
 
 void ChallengePopup::BuildMessage(const PanelBuilder& page) {
-  _challengeStageText = page.Text("ChallengeStage", "", Box{340, 654, 400, 82}, {48, Cream, 5});
+  _challengeStageText = page.Line("ChallengeStage", "", Box{240, 654, 600, 82}, {48, Cream, 5}, 30);
   page.Plain("MessageStrip", Box{26, 742, 1028, 137}, StripColor);
   page.Plain("MessageTopLine", Box{26, 742, 1028, 6}, StripLineColor);
   page.Plain("MessageBottomLine", Box{26, 873, 1028, 6}, StripLineColor);
@@ -62,7 +62,7 @@ void ChallengePopup::BuildReward(const PanelBuilder& page) {
   page.Panel("RewardCard", "CardRewardFlat", Box{157, 954, 770, 167});
   page.Text("RewardLabel", "보상", Box{420, 960, 240, 43}, {31, Cream, 3});
   page.Icon("Icon", IconPath("Gem"), Box{500, 1004, 80, 80});
-  _challengeReward = page.Text("ChallengeReward", "30", Box{440, 1075, 200, 43}, {35, Cream, 3});
+  _challengeReward = page.Line("ChallengeReward", "30", Box{340, 1075, 400, 43}, {35, Cream, 3}, 24);
 }
 
 void ChallengePopup::Refresh() {

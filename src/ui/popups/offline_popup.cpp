@@ -47,7 +47,10 @@ void OfflinePopup::Column::BuildStats(const PanelBuilder& content, double barX, 
 
 void OfflinePopup::Column::Show(const Standing& standing) const {
   SetText(stage, Format("Stage {0}-{1}", standing.stage, standing.round));
-  for (int i = 0; i < StatCount; ++i) SetText(stats[i], Format("Lv.{0}", standing.levels[i] + 1));
+  // Levels past the cap, which a save may hold, read as the cards show them.
+  for (int i = 0; i < StatCount; ++i) {
+    SetText(stats[i], Format("Lv.{0}", SoftLaunchContent::DisplayedUpgradeLevel(standing.levels[i])));
+  }
 }
 
 void OfflinePopup::Bind(const AuthoredBinder& content) {
@@ -71,8 +74,8 @@ void OfflinePopup::Build(Image& content) {
   _offlineTime =
       Widgets().Stretch(page.Inside(pill).Text("OfflineTime", "0h 0m", WholeParent, {32, Cream, 4}), 4, 0, -4, 0);
 
-  _before.stage = page.Text("OfflineLeftStage", "", Box{130, 843, 416, 52}, {42, Cream, 4});
-  _after.stage = page.Text("OfflineRightStage", "", Box{549, 843, 415, 52}, {42, Cream, 4});
+  _before.stage = page.Line("OfflineLeftStage", "", Box{130, 843, 416, 52}, {42, Cream, 4}, 26);
+  _after.stage = page.Line("OfflineRightStage", "", Box{549, 843, 415, 52}, {42, Cream, 4}, 26);
   _offlineMax = page.Text("OfflineMax", "Max!", Box{785, 808, 160, 60}, {34, Coral, 4});
   _offlineMax->GetNode().SetLocalRotation(Euler(0, 0, MaxMarkTilt));
   page.Plain("OfflineDivider", Box{537, 817, 8, 370}, Color::Hex(0xCDB56E));

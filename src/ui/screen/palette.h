@@ -14,6 +14,9 @@ inline constexpr Color Purple = Color::Hex(0xC967D8);
 inline constexpr Color Cyan = Color::Hex(0x72CDD7);
 inline constexpr Color Coral = Color::Hex(0xEF777B);
 
+/// The dark wood under the HUD's cream captions: the upgrade cards' titles and the lobby buttons' names.
+inline constexpr Color CaptionRibbon{0.243f, 0.145f, 0.082f, 0.92f};
+
 inline constexpr Color DesignerPanelTint = Color::White;
 /// Light enough to be read on the designer's dark wood.
 inline constexpr Color DesignerMutedText = Color::Hex(0xE6D2B8);

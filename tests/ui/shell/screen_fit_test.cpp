@@ -1,14 +1,20 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "content/lan.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvases.h"
 #include "engine/canvas/fade_group.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/pointer_events.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "support/both_forms_test.h"
 #include "ui/screen/palette.h"
@@ -28,6 +34,67 @@ bool Overlap(const Rect& a, const Rect& b) {
   return shared.Size().x > TouchSlack && shared.Size().y > TouchSlack;
 }
 
+/// How well a label reads on screen: the size that its letters are set at, in screen pixels, and how they stand out
+/// from the ground behind them (a contrast ratio, from 1 for none to 21 for black on white).
+struct Legibility {
+  double letterSize = 0;
+  double contrast = 1;
+};
+
+double RelativeLuminance(Color color) {
+  const auto linear = [](float channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+double ContrastRatio(Color a, Color b) {
+  const double lighter = std::max(RelativeLuminance(a), RelativeLuminance(b));
+  const double darker = std::min(RelativeLuminance(a), RelativeLuminance(b));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+/// What an image paints at its middle: its colour and tint over the middle of its picture.
+Color PaintedColor(const Image& image) {
+  Color color = image.GetColor() * image.Tint();
+  if (const auto& sprite = image.GetSprite()) {
+    const Texture& texture = *sprite->GetTexture();
+    const auto pixels = texture.Pixels();
+    const std::size_t at = (static_cast<std::size_t>(texture.Height() / 2) * texture.Width() + texture.Width() / 2) * 4;
+    color =
+        color * Color(pixels[at] / 255.0f, pixels[at + 1] / 255.0f, pixels[at + 2] / 255.0f, pixels[at + 3] / 255.0f);
+  }
+  return color;
+}
+
+/// The ground behind a caption: what its control and the control's parts drawn before it paint under its middle.
+/// Nothing when it lies over the world.
+std::optional<Color> GroundOf(const TextLabel& label, const Node& control) {
+  const Vec2 middle = label.GetRect().ScreenRect().Center();
+  std::optional<Color> ground;
+  for (const Graphic* graphic : control.GetAllInChildren<Graphic>()) {
+    if (graphic == &label) break;
+    const auto* image = dynamic_cast<const Image*>(graphic);
+    if (!image || !Canvases::IsVisible(*image) || !image->GetRect().ScreenRect().Contains(middle)) continue;
+    const Color paint = PaintedColor(*image);
+    if (!ground) {
+      if (paint.a >= 0.5f) ground = paint.WithAlpha(1);
+    } else {
+      ground = Lerp(*ground, paint.WithAlpha(1), paint.a);
+    }
+  }
+  return ground;
+}
+
+Legibility LegibilityOf(const TextLabel& label, const Node& control) {
+  Legibility legibility;
+  const CanvasRect& rect = label.GetRect();
+  const double pixelsPerUnit = rect.ScreenRect().Height() / rect.Size().y;
+  legibility.letterSize = label.Layout().fontSize * pixelsPerUnit;
+  if (const auto ground = GroundOf(label, control)) legibility.contrast = ContrastRatio(label.GetColor(), *ground);
+  return legibility;
+}
+
 /// Every popup, HUD state and the cover, in both forms and both languages: no text wider than its box or cut short,
 /// and no two controls that a finger could reach on top of each other.
 class ScreenFitTest : public BothFormsTest {
@@ -42,6 +109,33 @@ class ScreenFitTest : public BothFormsTest {
     ExpectTextsFit();
     ExpectControlsApart();
     ExpectToastClearOfControls();
+    if (!IsAuthored()) ExpectCaptionsLegible();
+  }
+
+  /// Every caption of the HUD's buttons reads at least as well as the upgrade cards' titles: letters as tall, and
+  /// standing out from their ground as much.
+  static void ExpectCaptionsLegible() {
+    const Node& hud = Ui().HudRoot()->GetNode();
+    std::optional<Legibility> bar;
+    for (int card = 0; card < 3; ++card) {
+      const Node* button = hud.Find(Format("Upgrade_{0}", card));
+      const Node* title = button ? button->FindDescendant("UpgradeTitle") : nullptr;
+      if (!title || !title->IsActiveInHierarchy()) continue;
+      const Legibility look = LegibilityOf(*title->Get<TextLabel>(), *button);
+      if (!bar) bar = look;
+      bar->letterSize = std::min(bar->letterSize, look.letterSize);
+      bar->contrast = std::min(bar->contrast, look.contrast);
+    }
+    if (!bar) return;
+    for (const TextLabel* label : hud.GetAllInChildren<TextLabel>()) {
+      if (!Canvases::IsVisible(*label) || label->Layout().PlainText().empty()) continue;
+      const Button* control = label->GetNode().GetInParents<Button>();
+      if (!control || control->GetNode().Name().starts_with("Upgrade_")) continue;
+      const Legibility look = LegibilityOf(*label, control->GetNode());
+      SCOPED_TRACE(label->GetNode().Path() + ": " + label->Layout().PlainText());
+      EXPECT_GE(look.letterSize, bar->letterSize - 0.01);
+      EXPECT_GE(look.contrast, bar->contrast);
+    }
   }
 
   /// The two-line help of the weapons, over whatever is open: the longest toast there is.
@@ -148,6 +242,50 @@ class ScreenFitTest : public BothFormsTest {
     }
   }
 
+  /// The largest values that a save may hold, and so the longest numbers that the screen must show, in the fight and
+  /// every popup: at 9:16, at 9:20 and taller, at a phone's own resolutions, and in a window wider than 9:16.
+  void TourLateSave(const char* language) {
+    options.launch.language = language;
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {720, 1280}, {1080, 2340}, {600, 800}}) {
+      SCOPED_TRACE(Format("{0}x{1}", width, height));
+      options.launch.width = width;
+      options.launch.height = height;
+      Start();
+      Arrange([](PlayerProgress& progress) {
+        constexpr int most = std::numeric_limits<int>::max();
+        // The round that a stage reaches must still be reportable.
+        progress.Stage = progress.MaxStage = most / 10;
+        progress.Coins = progress.LastExplorationRewardCoins = std::numeric_limits<std::int64_t>::max();
+        progress.Gems = progress.RebirthPoints = progress.ChallengeLevel = progress.BoostUntilStage = most;
+        progress.AttackLevel = progress.FireRateLevel = progress.IncomeLevel = most;
+        progress.PermanentAttackLevel = progress.PermanentFireRateLevel = progress.PermanentIncomeLevel = 15'000;
+        progress.SeasonXp = progress.SeasonKills = progress.SeasonUpgrades = progress.SeasonFishDraws = most;
+        progress.RewardSequence = progress.LastMineReward = progress.LastExplorationRewardGems = most;
+        progress.HuntingGoal = progress.HuntingProgress = 100'000;
+        progress.BossRaidLevel = progress.BossRaidBestLevel = most;
+        progress.UnlockedSkinCount = 25;
+      });
+      ExpectValuesFit("a late save's fight");
+      for (int id = 1; id < static_cast<int>(PopupId::Cheat); ++id) {
+        const auto popup = static_cast<PopupId>(id);
+        const std::string root = "Popup_" + NameOf(popup);
+        if (!Ui().CanvasNode()->FindDescendant(root)) continue;
+        Ui().ShowPopup(popup);
+        Play("wait 0.4");
+        if (Ui().ActivePopup() == popup) ExpectValuesFit(root);
+        Play("back\nwait 0.3");
+      }
+      // The next shape starts from a regular player.
+      Arrange([](PlayerProgress& progress) { progress = PlayerProgress(); });
+    }
+  }
+
+  static void ExpectValuesFit(std::string_view where) {
+    SCOPED_TRACE(where);
+    ExpectTextsFit();
+    if (!IsAuthored()) ExpectCaptionsLegible();
+  }
+
   void Tour() {
     Arrange([](PlayerProgress& progress) {
       progress.Nickname = "Tom";
@@ -202,7 +340,11 @@ class ScreenFitTest : public BothFormsTest {
 
 TEST_P(ScreenFitTest, InKorean) { TourBothShapes("ko"); }
 
+TEST_P(ScreenFitTest, LateSaveInKorean) { TourLateSave("ko"); }
+
 TEST_P(ScreenFitTest, InEnglish) { TourBothShapes("en"); }
+
+TEST_P(ScreenFitTest, LateSaveInEnglish) { TourLateSave("en"); }
 
 IN_BOTH_FORMS(ScreenFitTest);
 

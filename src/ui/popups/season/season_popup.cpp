@@ -69,7 +69,8 @@ void SeasonPopup::BuildLevelBar(const PanelBuilder& page) {
   w.AddTextOutline(_seasonXpText, Ink, 3);
 
   page.Icon("Icon", FeatureIconPath("Season"), Box{27, 319, 66, 66});
-  _seasonLevelText = page.Text("SeasonLevel", "", Box{98, 330, 180, 52}, {31, Cream, 3, TextAlign::Left});
+  // Wide enough for the level of the largest experience a save can hold, which shrinks to fit before it is cut.
+  _seasonLevelText = page.Line("SeasonLevel", "", Box{98, 330, 320, 52}, {31, Cream, 3, TextAlign::Left}, 20);
 }
 
 void SeasonPopup::BuildVipOffer(const PanelBuilder& page) {

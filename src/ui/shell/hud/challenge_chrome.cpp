@@ -5,6 +5,7 @@
 #include "session/cindervale_game.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/widget_factory.h"
+#include "ui/shell/hud/caption_ribbon.h"
 
 namespace cindervale::ui {
 namespace {
@@ -26,7 +27,7 @@ void ChallengeChrome::BuildChallengeExitButton(CanvasRect& hud) {
   WidgetFactory& widgets = Widgets();
   _challengeExitButton = widgets.CreateSkinButton("ChallengeExit", hud, "나가기", 30, "ButtonCoral", ExitAction());
   widgets.PlaceFromTop(_challengeExitButton, {866, 140, 190, 96});
-  widgets.AddTextOutline(FindLabel(_challengeExitButton), Ink, 3);
+  PlaceCaptionOnRibbon(widgets, *_challengeExitButton, {0.06, 0.14}, {0.94, 0.86});
   SetActive(_challengeExitButton, false);
 }
 

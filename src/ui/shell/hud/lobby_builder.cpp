@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/feature_scope.h"
+#include "ui/shell/hud/caption_ribbon.h"
 #include "ui/shell/hud/side_columns.h"
 
 namespace cindervale::ui {
@@ -11,9 +12,16 @@ namespace {
 enum class Edge : int { Left, Right };
 
 constexpr double HudWidth = 1080;
-constexpr double MissionWidth = 86;
-constexpr double SwitchWidth = 82;
-constexpr double InnerRightX = HudWidth - side_columns::InnerInset - MissionWidth;
+/// As tall as the side buttons, for a caption as large as theirs, and as wide as the middle of the road allows.
+constexpr double SwitchWidth = 92;
+constexpr double SwitchHeight = side_columns::ButtonHeight;
+constexpr double InnerRightX = HudWidth - side_columns::InnerInset - SwitchWidth;
+/// Where a lobby button's name lies, under its picture. On the narrower switches it reaches a little past their side
+/// that faces the road, rather than crowd its letters.
+constexpr Vec2 CaptionMin{0.02, 0.04};
+constexpr Vec2 CaptionMax{0.98, 0.41};
+constexpr Vec2 SwitchCaptionMin{-0.1, 0.04};
+constexpr Vec2 SwitchCaptionMax{0.98, 0.41};
 
 void Nudge(Image& icon, double x) {
   icon.GetRect().SetAnchoredPosition(icon.GetRect().AnchoredPosition() + Vec2(x, 0));
@@ -72,19 +80,21 @@ void LobbyBuilder::BuildSideButtons() const {
 void LobbyBuilder::BuildReferenceExpansionHud() const {
   using enum LobbyFeatureId;
   using namespace side_columns;
-  Button& autoGem = CreateExpansionButton("HudAutoGem", "ButtonCream", AutoGem, {InnerRightX + 2, Top + 196, 82, 82});
-  _widgets.AddIcon(autoGem, FeatureIconPath("AutoGem"), {0.08, 0.12}, {0.92, 0.96});
+  Button& autoGem =
+      CreateExpansionButton("HudAutoGem", "ButtonCream", AutoGem, {InnerRightX, Top + 2 * Pitch, SwitchWidth, 96});
+  _widgets.AddIcon(autoGem, FeatureIconPath("AutoGem"), {0.12, 0.1}, {0.88, 0.94});
   _lobby.RegisterLobbyButton(autoGem, AutoGem);
 
-  Button& autoUpgrade =
-      CreateExpansionButton("HudAutoUpgrade", "ButtonCream", Automation, {InnerRightX + 2, Top + 102, SwitchWidth, 84});
-  _widgets.AddIcon(autoUpgrade, FeatureIconPath("Automation"), {0.12, 0.28}, {0.88, 0.98});
-  AddCaption(autoUpgrade, "Auto", 19);
+  Button& autoUpgrade = CreateExpansionButton("HudAutoUpgrade", "ButtonCream", Automation,
+                                              {InnerRightX, Top + Pitch, SwitchWidth, SwitchHeight});
+  _widgets.AddIcon(autoUpgrade, FeatureIconPath("Automation"), {0.2, 0.42}, {0.8, 0.94});
+  AddCaption(autoUpgrade, "Auto");
   _lobby.RegisterLobbyButton(autoUpgrade, Automation);
 
-  Button& mission = CreateExpansionButton("HudMission", "ButtonPink", Season, {InnerRightX, Top, MissionWidth, 92});
-  Nudge(_widgets.AddIcon(mission, FeatureIconPath("Season"), {0.14, 0.28}, {0.86, 0.98}), -10);
-  AddCaption(mission, "미션", 20);
+  Button& mission =
+      CreateExpansionButton("HudMission", "ButtonPink", Season, {InnerRightX, Top, SwitchWidth, SwitchHeight});
+  Nudge(_widgets.AddIcon(mission, FeatureIconPath("Season"), {0.2, 0.42}, {0.8, 0.94}), -10);
+  AddCaption(mission, "미션");
   _lobby.RegisterLobbyButton(mission, Season);
 }
 
@@ -105,9 +115,7 @@ void LobbyBuilder::CreateSideButton(const SideButton& side, int rowFromTop) cons
 
   Nudge(_widgets.AddIconNamed("FeatureIcon", button, side.iconPath, {0.2, 0.42}, {0.8, 0.94}), side.iconShift);
 
-  TextLabel& label = _widgets.Pin(*FindLabel(button), {0.08, 0.12}, {0.92, 0.4});
-  _widgets.ConstrainSingleLine(label, 18);
-  _widgets.AddTextOutline(label, Ink, 3);
+  PlaceCaptionOnRibbon(_widgets, button, CaptionMin, CaptionMax);
   _lobby.RegisterLobbyButton(button, side.feature);
 }
 
@@ -116,11 +124,8 @@ Button& LobbyBuilder::CreateExpansionButton(std::string_view name, std::string_v
   return _widgets.PlaceFromTop(_widgets.CreateSkinButton(name, _hud, "", 19, skin, _lobby.OpenAction(feature)), box);
 }
 
-void LobbyBuilder::AddCaption(Button& button, std::string_view caption, double fontSize) const {
-  // Inside the button's rounded sides, as the side buttons' labels are.
-  TextLabel& label = _widgets.Pin(*FindLabel(button), {0.08, 0.02}, {0.92, 0.3});
-  label.SetFontSize(fontSize);
-  SetText(label, caption);
+void LobbyBuilder::AddCaption(Button& button, std::string_view caption) const {
+  SetText(PlaceCaptionOnRibbon(_widgets, button, SwitchCaptionMin, SwitchCaptionMax), caption);
 }
 
 }  // namespace cindervale::ui

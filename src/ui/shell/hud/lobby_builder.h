@@ -24,7 +24,7 @@ class LobbyBuilder {
   void CreateSideButton(const SideButton& side, int rowFromTop) const;
   Button& CreateExpansionButton(std::string_view name, std::string_view skin, LobbyFeatureId feature,
                                 const Box& box) const;
-  void AddCaption(Button& button, std::string_view caption, double fontSize) const;
+  void AddCaption(Button& button, std::string_view caption) const;
 
   WidgetFactory& _widgets;
   LobbyButtons& _lobby;

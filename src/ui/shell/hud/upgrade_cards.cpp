@@ -16,7 +16,6 @@ constexpr double UpgradeProgressInset = 9;
 constexpr Color UpgradeProgressColor = Color::Hex(0x70263D);
 constexpr Color EnabledColor = Color::Hex(0x4D5D44);
 constexpr Color DisabledColor = Color::Hex(0x221D26);
-constexpr Color RibbonColor{0.243f, 0.145f, 0.082f, 0.92f};
 constexpr Vec2 IconCenter{52, 136};
 
 struct CardLook {
@@ -103,7 +102,7 @@ void UpgradeCards::BuildCard(CanvasRect& hud, UpgradeKind kind) {
   rect.Place({0, 0}, {0, 0}, {look.x, 28}, {-60, 204});
   rect.SetAnchors({index / 3.0, 0}, {(index + 1) / 3.0, 0});
 
-  widgets.Pin(CreatePill("TitleRibbon", rect, RibbonColor), {0.04, 0.99}, {0.96, 1.24});
+  widgets.Pin(CreatePill("TitleRibbon", rect, CaptionRibbon), {0.04, 0.99}, {0.96, 1.24});
   BuildPurchaseStates(card);
   widgets.Pin(widgets.AddIcon(rect, IconPath(look.icon)), {0, 0}, {0, 0}, IconCenter - look.iconHalfSize,
               IconCenter + look.iconHalfSize);
