@@ -13,22 +13,27 @@ file(RELATIVE_PATH CINDERVALE_INSTALLED_ASSETS ${CMAKE_INSTALL_FULL_BINDIR} ${CM
 set_property(SOURCE src/engine/io/resources.cpp APPEND
              PROPERTY COMPILE_DEFINITIONS CINDERVALE_INSTALLED_ASSETS="${CINDERVALE_INSTALLED_ASSETS}")
 
+# The manual page carries the project's version. The menu entry names the program by its full path, since a desktop
+# hides an entry whose program is not on its own PATH, and not every PATH holds the games' folder.
+set(CINDERVALE_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}/cindervale)
+configure_file(packaging/cindervale.6.in packaging/cindervale.6 @ONLY)
+configure_file(packaging/${CINDERVALE_APP_ID}.desktop.in packaging/${CINDERVALE_APP_ID}.desktop @ONLY)
+
 # The manual page and the change log are installed compressed, as Debian's tools expect.
 set(compressed)
-foreach(document packaging/cindervale.6 packaging/changelog)
+foreach(document ${PROJECT_BINARY_DIR}/packaging/cindervale.6 ${PROJECT_SOURCE_DIR}/packaging/changelog)
   get_filename_component(name ${document} NAME)
   set(output ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
-  add_custom_command(OUTPUT ${output} DEPENDS ${PROJECT_SOURCE_DIR}/${document}
-                     COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/${document} > ${output}
-                     COMMENT "Compressing ${document}")
+  add_custom_command(OUTPUT ${output} DEPENDS ${document} COMMAND gzip -9nc ${document} > ${output}
+                     COMMENT "Compressing ${name}")
   list(APPEND compressed ${output})
 endforeach()
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
 add_custom_target(compressed_documents ALL DEPENDS ${compressed})
 
 install(TARGETS cindervale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets/ DESTINATION ${installed_assets})
-install(FILES packaging/${CINDERVALE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${CINDERVALE_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${CINDERVALE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 24 32 48 64 128 256 512)
   install(FILES packaging/icons/${size}.png RENAME ${CINDERVALE_APP_ID}.png

@@ -22,4 +22,21 @@ if(CINDERVALE_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -Og -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
   add_link_options(${sanitizers})
+else()
+  # Debian's hardening: checked copies and formats, guarded stacks and marked branch targets. The checked copies need
+  # optimisation, and the sanitisers watch the same calls better.
+  add_compile_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2> -fstack-protector-strong)
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-fcf-protection CINDERVALE_HAS_CF_PROTECTION)
+  if(CINDERVALE_HAS_CF_PROTECTION)
+    add_compile_options(-fcf-protection)
+  endif()
 endif()
+
+# build_unoptimised(TARGET...): for code that runs once, where optimising would only slow the build.
+function(build_unoptimised)
+  foreach(target ${ARGN})
+    # The C library warns that its checked copies need optimisation.
+    target_compile_options(${target} PRIVATE -O0 -U_FORTIFY_SOURCE)
+  endforeach()
+endfunction()

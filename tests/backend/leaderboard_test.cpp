@@ -5,6 +5,7 @@
 #include "backend/backend_test.h"
 #include "backend/qorvex_leaderboard_backend.h"
 #include "engine/core/format.h"
+#include "engine/core/json.h"
 #include "engine/io/file_system.h"
 #include "engine/io/preferences.h"
 #include "engine/net/https.h"
@@ -103,6 +104,16 @@ TEST_F(Leaderboard, SpeaksTheProtocol) {
       {"Token", "k1"},      {"UserId", "user-1"}, {"Version", "1.2.3"},
       {"UpdateCount", "7"}, {"GuildId", "g1"},    {"Content-Type", "application/json; charset=utf-8"}};
   EXPECT_THAT(requests[2].Headers, testing::IsSupersetOf(headers));
+}
+
+TEST_F(Leaderboard, WithoutAConfiguredVersionReportsTheOneTheGameWasBuiltAs) {
+  Answer("/user/signin", R"({"User": {}, "Result": {"Key": "k1"}})");
+  Await(service->SyncAsync(12, 3, true));
+
+  const std::vector<fixture::Request> requests = server.Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(ParseJson(requests[1].Body).at("version").get<std::string>(), CINDERVALE_VERSION);
+  EXPECT_EQ(requests[2].Header("Version"), CINDERVALE_VERSION);
 }
 
 TEST_F(Leaderboard, EveryBadReplyGivesItsMessageAndTheNextTryWorks) {

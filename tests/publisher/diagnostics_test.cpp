@@ -116,7 +116,7 @@ TEST_F(DiagnosticsTest, TheRecorderRunsOnlyWhenConfiguredAndKeepsSecretsOut) {
   const char* const health =
       "health: nauvo_ready=True; facebook_ready=True; max_ready=False; ad_gate_pending=False; stage=1; round=2";
   EXPECT_THAT(lines, IsSupersetOf({
-                         "session_start: version=1.0.0; platform=Test; development=False",
+                         "session_start: version=" CINDERVALE_VERSION "; platform=Test; development=False",
                          "game_round_started: stage=1; round=2",
                          "adjust_event_skipped: missing_token=play_end",
                          "adjust_event_failure: callback=id; will_retry=True; reason=token_rejected",

@@ -105,7 +105,7 @@ TEST_F(SdkStartTest, UnreadableRemoteValuesTakeTheirDefaults) {
                           {"INTERSTITIAL_SESSION_SHOW_TIME", "4294967298"},
                           {"RV_RESET_INT_QUEUE", "perhaps"},
                           {"TEST_AD_MODE", "1"},
-                          {"REVIEW_MODE", " 1.0.0 "},
+                          {"REVIEW_MODE", " " CINDERVALE_VERSION " "},
                           {"TEST_DEVICES_IDFA", R"(["one", 2])"}};
   StartSdk();
   EXPECT_EQ(Remote::INTERSTITIAL_AD_TIME_INTERVAL, 45);

@@ -7,6 +7,8 @@ Application& Application::Current() {
   return application;
 }
 
+std::string_view Application::BuildVersion() { return CINDERVALE_VERSION; }
+
 Screen& Screen::Current() {
   static Screen screen;
   return screen;

@@ -13,7 +13,9 @@ namespace cindervale::engine {
 struct Application {
   /// A two-letter code in lower case.
   std::string systemLanguage = "en";
-  std::string version = "1.0.0";
+  /// What the game reports as its version and what remote switches for one version compare: two to four
+  /// dot-separated whole numbers.
+  std::string version{BuildVersion()};
   /// The store that installed the game; empty when none did.
   std::string installer;
   bool isDevelopmentBuild = false;
@@ -27,6 +29,8 @@ struct Application {
   bool quitRequested = false;
 
   static Application& Current();
+  /// The version this program was built as, the project's own.
+  static std::string_view BuildVersion();
 };
 
 /// The picture, in pixels from its bottom left. The bars of a wide window are not part of it.
