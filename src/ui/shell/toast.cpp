@@ -61,6 +61,8 @@ Rect Union(const Rect& a, const Rect& b) {
 struct Surroundings {
   /// The controls that a finger can reach, each with all that it draws, such as a card's ribbon above its button.
   std::vector<Rect> controls;
+  /// Those that a backdrop has put out of reach, which a toast lies over only when it must.
+  std::vector<Rect> dimmedControls;
   /// The texts and pictures in front of the last backdrop, and the same but for its large panels.
   std::vector<Rect> front;
   std::vector<Rect> frontPieces;
@@ -72,8 +74,9 @@ struct Surroundings {
       : _hud(hud), _toast(toast), _screen(screen) {
     Inherited above = Inherited::Above(canvas);
     Visit(canvas, above, false, std::nullopt);
-    for (const Rect& drawn : _drawnByControl) {
-      if (!drawn.IsEmpty()) controls.push_back(drawn);
+    for (std::size_t i = 0; i < _drawnByControl.size(); ++i) {
+      const Rect& drawn = _drawnByControl[i];
+      if (!drawn.IsEmpty()) (i < _reachableFrom ? dimmedControls : controls).push_back(drawn);
     }
   }
 
@@ -133,7 +136,7 @@ struct Surroundings {
   }
 
   void PutOutOfReach() {
-    _drawnByControl.clear();
+    _reachableFrom = _drawnByControl.size();
     front.clear();
     frontPieces.clear();
   }
@@ -142,6 +145,8 @@ struct Surroundings {
   const Node& _toast;
   Rect _screen;
   std::vector<Rect> _drawnByControl;
+  /// The controls noted before the last backdrop are out of reach.
+  std::size_t _reachableFrom = 0;
 };
 
 }  // namespace
@@ -225,20 +230,22 @@ void Toast::KeepClear() {
     if (!OverlapsAny(resting, around.controls) && !OverlapsAny(resting, around.readings)) return;
     std::ranges::sort(shifts, {}, [](double dy) { return std::abs(dy); });
   }
-  // Best beside what is in front, else over its panels but off its texts and pictures, and off the HUD's readings;
-  // then over those readings; and only last anywhere off the buttons.
+  // Best beside what is in front and off the dimmed controls behind it, else over its panels but off its texts and
+  // pictures; both off the HUD's readings. Then over the dimmed controls, then over those readings too, and only last
+  // anywhere off the buttons within reach.
   const std::vector<Rect> nothing;
-  const std::array<std::array<const std::vector<Rect>*, 2>, 4> choices{{
-      {&around.front, &around.readings},
-      {&around.frontPieces, &around.readings},
-      {&around.frontPieces, &nothing},
-      {&nothing, &nothing},
+  const std::array<std::array<const std::vector<Rect>*, 3>, 5> choices{{
+      {&around.front, &around.dimmedControls, &around.readings},
+      {&around.frontPieces, &around.dimmedControls, &around.readings},
+      {&around.frontPieces, &around.readings, &nothing},
+      {&around.frontPieces, &nothing, &nothing},
+      {&nothing, &nothing, &nothing},
   }};
   for (const auto& avoided : choices) {
     const auto fits = [&](double dy) {
       const Rect shown = shiftedBy(dy);
-      return !OverlapsAny(shown, around.controls) && !OverlapsAny(shown, *avoided[0]) &&
-             !OverlapsAny(shown, *avoided[1]);
+      return !OverlapsAny(shown, around.controls) &&
+             std::ranges::none_of(avoided, [&shown](const auto* rects) { return OverlapsAny(shown, *rects); });
     };
     if (const auto found = std::ranges::find_if(shifts, fits); found != shifts.end()) return moveBy(*found);
   }
