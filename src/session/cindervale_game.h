@@ -9,6 +9,7 @@
 
 #include "content/enums.h"
 #include "engine/core/date_time.h"
+#include "engine/core/geometry.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "session/current_aim.h"
@@ -79,6 +80,8 @@ class CindervaleGame final : public Component, public SessionEvents, public worl
   std::optional<CurrentAim> TryGetCurrentAimPoint() const;
   /// In screen pixels, while the player aims by hand and for a moment after.
   std::optional<Vec2> TryGetManualAimScreenPosition() const;
+  /// Where a living boss stands, in screen pixels as the main camera sees it; none without one in view.
+  std::optional<Rect> TryGetBossScreenBounds() const;
 
   // Upgrades and rebirth
 

@@ -2,12 +2,14 @@
 
 #include "content/developer_ui_policy.h"
 #include "content/local_save_service.h"
+#include "engine/render/camera.h"
 #include "session/aim/engagement.h"
 #include "session/cindervale_game.h"
 #include "session/record/collection_bonuses.h"
 #include "session/record/season.h"
 #include "session/record/weapon_stats.h"
 #include "session/session_features.h"
+#include "world/enemies/enemy_actor.h"
 
 // Hands each of the session's public operations to the feature that has its rules.
 namespace cindervale::session {
@@ -51,6 +53,14 @@ std::optional<CurrentAim> CindervaleGame::TryGetCurrentAimPoint() const {
 }
 std::optional<Vec2> CindervaleGame::TryGetManualAimScreenPosition() const {
   return _features->combat.manualAim.TryGetManualAimScreenPosition();
+}
+std::optional<Rect> CindervaleGame::TryGetBossScreenBounds() const {
+  const Camera* camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  for (const Handle<EnemyActor>& enemy : *_features->state.Enemies) {
+    if (enemy && enemy->IsBoss() && enemy->CanBeTargeted()) return enemy->TryGetVisualScreenBounds(camera);
+  }
+  return std::nullopt;
 }
 
 // Upgrades and rebirth

@@ -9,6 +9,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout_rules.h"
 #include "engine/canvas/mesh_effects.h"
+#include "engine/canvas/pointer_events.h"
 
 namespace cindervale::engine {
 namespace {
@@ -50,7 +51,11 @@ const NodeParts* PartsOf(Node& node) {
   if (std::exchange(rect->_partsStamp, node.ComponentStamp()) != node.ComponentStamp()) {
     parts = {.rect = rect};
     for (const auto& component : node.Components()) {
-      if (component.get() != rect && component->IsEnabled()) Sort(*component, parts);
+      if (component.get() == rect || !component->IsEnabled()) continue;
+      Sort(*component, parts);
+      const Component* handler = component.get();
+      parts.control =
+          parts.control || dynamic_cast<const ClickHandler*>(handler) || dynamic_cast<const DragHandler*>(handler);
     }
   }
   return &parts;

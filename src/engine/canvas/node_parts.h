@@ -22,6 +22,8 @@ struct NodeParts {
   Graphic* graphic = nullptr;
   std::vector<MeshEffect*> effects;
   std::vector<LayoutRule*> rules;
+  /// An enabled click or drag handler is here: the node is a control that a finger can work.
+  bool control = false;
 };
 
 /// Null for a node that is no part of a canvas's layout. Valid until the node's components change.

@@ -17,28 +17,39 @@ void TextFit::Apply(TextLabel& label, std::string_view widest) {
     _fontSize = label.FontSize();
     _wrapping = label.Wraps();
     _fittedText.clear();
+    _fittedStamp = 0;
   }
-  const Vec2 room = label.GetRect().Size() - label.Margin().Total();
-  if (_fittedRoom == room && _fittedText == widest && _appliedSize >= 0) return;
-  _fittedRoom = room;
-  _fittedText = widest;
+  // Asking for the box lays out every box above it, and this runs for every fitted label twice a frame.
+  const Font* font = label.GetFont().get();
+  const Vec2 margin = label.Margin().Total();
+  const bool sameText = _appliedSize >= 0 && _fittedText == widest && _fittedFont == font;
+  if (sameText && _fittedMargin == margin && _fittedStamp == label.GetNode().ChangeStamp()) return;
 
+  const Vec2 room = label.GetRect().Size() - margin;
+  if (!sameText || _fittedRoom != room) Fit(label, widest, room);
+  _fittedText = widest;
+  _fittedFont = font;
+  _fittedRoom = room;
+  _fittedMargin = margin;
+  _appliedSize = label.FontSize();
+  _appliedWrapping = label.Wraps();
+  _fittedStamp = label.GetNode().ChangeStamp();
+}
+
+void TextFit::Fit(TextLabel& label, std::string_view widest, const Vec2& room) const {
   label.SetFontSize(_fontSize);
   label.SetWrap(_wrapping);
   const Vec2 wanted = label.PreferredSize(widest);
-  if (room.x > 0 && room.y > 0 && (wanted.x > room.x || wanted.y > room.y)) {
-    if (_lines == Lines::AsWrapped && _wrapping) {
-      for (double size = _fontSize; size > _minimumSize && !FitsAsWrapped(label, room); size *= ShrinkStep) {
-        label.SetFontSize(std::max(_minimumSize, size * ShrinkStep));
-      }
-    } else {
-      const double shrink = std::min({1.0, room.x / std::max(1.0, wanted.x), room.y / std::max(1.0, wanted.y)});
-      label.SetWrap(false);
-      label.SetFontSize(std::max(_minimumSize, _fontSize * shrink * _slack));
+  if (room.x <= 0 || room.y <= 0 || (wanted.x <= room.x && wanted.y <= room.y)) return;
+  if (_lines == Lines::AsWrapped && _wrapping) {
+    for (double size = _fontSize; size > _minimumSize && !FitsAsWrapped(label, room); size *= ShrinkStep) {
+      label.SetFontSize(std::max(_minimumSize, size * ShrinkStep));
     }
+  } else {
+    const double shrink = std::min({1.0, room.x / std::max(1.0, wanted.x), room.y / std::max(1.0, wanted.y)});
+    label.SetWrap(false);
+    label.SetFontSize(std::max(_minimumSize, _fontSize * shrink * _slack));
   }
-  _appliedSize = label.FontSize();
-  _appliedWrapping = label.Wraps();
 }
 
 bool TextFit::FitsAsWrapped(TextLabel& label, const Vec2& room) const {

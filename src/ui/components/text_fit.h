@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,13 +25,15 @@ class TextFit {
   explicit TextFit(double slack = 1, Lines lines = Lines::OntoOne, double minimumSize = 0)
       : _slack(slack), _lines(lines), _minimumSize(minimumSize) {}
 
-  /// Measures nothing while the text and the box are as they were last time. The label's size and wrapping when this
-  /// first fits it, or any that someone else gives it later, are the ones to fit from.
+  /// Measures nothing, and does not even ask for the box, while the text, the font, the font size and the box are as
+  /// they were last time. The label's size and wrapping when this first fits it, or any that someone else gives it
+  /// later, are the ones to fit from.
   void Apply(TextLabel& label) { Apply(label, label.Text()); }
   /// Fits `widest` in place of the label's text, so that a text that grows while it is shown keeps one size.
   void Apply(TextLabel& label, std::string_view widest);
 
  private:
+  void Fit(TextLabel& label, std::string_view widest, const Vec2& room) const;
   bool FitsAsWrapped(TextLabel& label, const Vec2& room) const;
 
   double _fontSize = 0;
@@ -39,7 +42,11 @@ class TextFit {
   Lines _lines;
   double _minimumSize;
   std::string _fittedText;
+  const Font* _fittedFont = nullptr;
   Vec2 _fittedRoom{0, 0};
+  Vec2 _fittedMargin{0, 0};
+  /// The label's node as this left it: a box that changes size changes its node, so an unchanged node has its box.
+  std::uint64_t _fittedStamp = 0;
   /// What this last gave the label.
   double _appliedSize = -1;
   bool _appliedWrapping = false;

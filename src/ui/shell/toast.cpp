@@ -1,15 +1,16 @@
 #include "ui/shell/toast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "content/lan.h"
 #include "engine/canvas/canvases.h"
 #include "engine/canvas/graphic.h"
-#include "engine/canvas/pointer_events.h"
+#include "engine/canvas/inherited.h"
+#include "engine/canvas/node_parts.h"
 #include "engine/core/time.h"
 #include "session/cindervale_game.h"
 #include "ui/components/ui_lan.h"
@@ -27,12 +28,15 @@ constexpr double HoldSeconds = 1.5;
 constexpr double FadeOutSeconds = 0.3;
 constexpr double ShownSeconds = FadeInSeconds + HoldSeconds + FadeOutSeconds;
 constexpr double FootMargin = 14;
-/// How often a toast over a popup looks again for where to lie while nothing opens or closes: a popup settles in a few
-/// frames and may scroll. Looking costs a walk over every picture on the screen, so over the fight, where nothing moves
-/// but the battle, a toast looks once, and again only when a popup opens or closes.
+/// How often a toast over a popup or a boss looks again for where to lie while nothing opens or closes: a popup settles
+/// in a few frames and may scroll, and a boss walks in. Over the rest of the fight a toast looks once, and again only
+/// when a popup opens or closes or a boss comes.
 constexpr double ReplaceSeconds = 0.25;
 /// How far a toast that must make way looks at a time, in screen pixels.
 constexpr double SearchStep = 4;
+/// A boss's body is its hit box: its picture reaches past that, and it grows as it walks in. A toast keeps this share
+/// of its height clear above and below it.
+constexpr double BossClearance = 0.25;
 /// A picture in front that covers this much of the screen is a panel, which a toast may lie over.
 constexpr double PanelShareOfScreen = 0.2;
 
@@ -47,53 +51,102 @@ bool OverlapsAny(const Rect& rect, const std::vector<Rect>& others) {
 }
 
 Rect Union(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) return b;
   return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
           {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
-bool IsControl(const Node& node) { return node.Get<ClickHandler>() || node.Get<DragHandler>(); }
-
-/// What a toast keeps clear of: every control on the screen with all that it draws, such as a card's ribbon above its
-/// button, dimmed behind a popup or not; and what stands in front of the HUD (the popups' frames and overlays). A
-/// backdrop that dims or closes covers the whole screen and is neither.
+/// What a toast keeps clear of, found in one walk down the screen, in the order it is drawn. A backdrop that dims the
+/// screen and takes its taps (a popup's, or an overlay's over a popup) puts whatever was drawn before it out of reach.
 struct Surroundings {
+  /// The controls that a finger can reach, each with all that it draws, such as a card's ribbon above its button.
   std::vector<Rect> controls;
-  /// The controls of what is in front, which stay live while the HUD's are dimmed behind a popup.
-  std::vector<Rect> frontControls;
+  /// Those that a backdrop has put out of reach, which a toast lies over only when it must.
+  std::vector<Rect> dimmedControls;
+  /// The texts and pictures in front of the last backdrop, and the same but for its large panels.
   std::vector<Rect> front;
-  /// What is in front but for its large panels.
   std::vector<Rect> frontPieces;
+  /// What the HUD shows outside its buttons, dimmed or not: the stage, the purses, the round, the crosshair. It is what
+  /// most toasts report on.
+  std::vector<Rect> readings;
 
-  Surroundings(const Node& canvas, const Node& hud, const Node& toast, const Rect& screen) {
-    const auto coversScreen = [&screen](const Rect& rect) {
-      return rect.Width() >= screen.Width() - 1 && rect.Height() >= screen.Height() - 1;
-    };
-    std::unordered_map<const Node*, Rect> drawnByControl;
-    for (const Graphic* graphic : canvas.GetAllInChildren<Graphic>()) {
-      const Node& node = graphic->GetNode();
-      if (node.IsWithin(toast) || graphic->GetColor().a <= 0 || !Canvases::IsVisible(*graphic)) continue;
-      const Rect rect = graphic->GetRect().ScreenRect();
-      if (rect.IsEmpty() || coversScreen(rect)) continue;
-      if (!node.IsWithin(hud)) {
-        front.push_back(rect);
-        if (rect.Width() * rect.Height() < PanelShareOfScreen * screen.Width() * screen.Height()) {
-          frontPieces.push_back(rect);
-        }
-      }
-      for (const Node* control = &node; control && control != &canvas; control = control->Parent()) {
-        if (!IsControl(*control)) continue;
-        const CanvasRect* own = control->Get<CanvasRect>();
-        if (own && coversScreen(own->ScreenRect())) break;
-        const auto [known, added] = drawnByControl.try_emplace(control, rect);
-        if (!added) known->second = Union(known->second, rect);
-        break;
-      }
-    }
-    for (const auto& [control, rect] : drawnByControl) {
-      controls.push_back(rect);
-      if (!control->IsWithin(hud)) frontControls.push_back(rect);
+  Surroundings(Node& canvas, const Node& hud, const Node& toast, const Rect& screen)
+      : _hud(hud), _toast(toast), _screen(screen) {
+    Inherited above = Inherited::Above(canvas);
+    Visit(canvas, above, false, std::nullopt);
+    for (std::size_t i = 0; i < _drawnByControl.size(); ++i) {
+      const Rect& drawn = _drawnByControl[i];
+      if (!drawn.IsEmpty()) (i < _reachableFrom ? dimmedControls : controls).push_back(drawn);
     }
   }
+
+ private:
+  bool CoversScreen(const Rect& rect) const {
+    return rect.Width() >= _screen.Width() - 1 && rect.Height() >= _screen.Height() - 1;
+  }
+
+  /// `control` is the index of the reachable control that the node draws for, if any.
+  void Visit(Node& node, Inherited inherited, bool inHud, std::optional<std::size_t> control) {
+    if (&node == &_toast) return;
+    inHud = inHud || &node == &_hud;
+    const NodeParts* parts = PartsOf(node);
+    if (parts) {
+      inherited.Enter(*parts);
+      if (inherited.alpha <= 0) return;
+      if (parts->control) control = Reach(*parts, inherited);
+      if (parts->graphic) Note(*parts->graphic, inherited, inHud, control);
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+      Node& child = node.Child(i);
+      if (child.IsActiveSelf()) Visit(child, inherited, inHud, control);
+    }
+  }
+
+  /// A control that covers the screen is a backdrop; one clipped away from its middle cannot be tapped.
+  std::optional<std::size_t> Reach(const NodeParts& parts, const Inherited& inherited) {
+    const Rect own = parts.rect->ScreenRect();
+    if (CoversScreen(own) || !inherited.blocksHits) return std::nullopt;
+    if (inherited.clip && !inherited.clip->Contains(own.Center())) return std::nullopt;
+    _drawnByControl.push_back(own.Intersection(_screen));
+    return _drawnByControl.size() - 1;
+  }
+
+  void Note(const Graphic& graphic, const Inherited& inherited, bool inHud, std::optional<std::size_t> control) {
+    if (!graphic.IsEnabled()) return;
+    Rect rect = graphic.GetRect().ScreenRect().Intersection(_screen);
+    if (inherited.clip) rect = rect.Intersection(*inherited.clip);
+    // Seen or not, for a clear picture takes taps too.
+    if (CoversScreen(rect)) {
+      if (graphic.IsHitTarget() && inherited.blocksHits) PutOutOfReach();
+      return;
+    }
+    const Color seen = graphic.GetColor() * graphic.Tint() * static_cast<float>(inherited.alpha);
+    if (rect.IsEmpty() || Color32::From(seen).a == 0) return;
+    if (control) _drawnByControl[*control] = Union(_drawnByControl[*control], rect);
+    if (inHud) {
+      if (!control && !IsPanel(rect)) readings.push_back(rect);
+      return;
+    }
+    front.push_back(rect);
+    if (!IsPanel(rect)) frontPieces.push_back(rect);
+  }
+
+  bool IsPanel(const Rect& rect) const {
+    return rect.Width() * rect.Height() >= PanelShareOfScreen * _screen.Width() * _screen.Height();
+  }
+
+  void PutOutOfReach() {
+    _reachableFrom = _drawnByControl.size();
+    front.clear();
+    frontPieces.clear();
+  }
+
+  const Node& _hud;
+  const Node& _toast;
+  Rect _screen;
+  std::vector<Rect> _drawnByControl;
+  /// The controls noted before the last backdrop are out of reach.
+  std::size_t _reachableFrom = 0;
 };
 
 }  // namespace
@@ -141,20 +194,27 @@ void Toast::Prepare() {
   RaiseToLayer(_toastGroup->GetNode(), ToastSortingOrder);
 }
 
-// The toast keeps clear of every control, so that it never hides a button. The battle goes on under a popup and
-// announces every round, which would hide whatever the player is reading: with a popup open the toast goes as low as it
-// can, best beside the popup rather than over it.
+// The toast keeps clear of every control within reach, so that it never hides a button, and off what the HUD shows
+// the player outside its buttons, which is what a toast reports on, and off a boss that it announces. The battle goes
+// on under a popup and announces every round, which would hide whatever the player is reading: with a popup open the
+// toast goes as low as it can, best beside the popup rather than over it.
 void Toast::KeepClear() {
   CanvasRect& rect = NodeRef(_toastGroup).GetRect();
   rect.SetAnchoredPosition(_restingPosition);
-  const Node* canvas = Ui().CanvasNode();
+  Node* canvas = Ui().CanvasNode();
   const CanvasRect* hud = Ui().HudRoot();
   if (!canvas || !hud || !canvas->Get<CanvasRect>()) return;
 
   const Rect screen = canvas->Get<CanvasRect>()->ScreenRect();
   const Rect resting = rect.ScreenRect();
   if (resting.Height() <= 0 || rect.Size().y <= 0) return;
-  const Surroundings around(*canvas, hud->GetNode(), rect.GetNode(), screen);
+  Surroundings around(*canvas, hud->GetNode(), rect.GetNode(), screen);
+  if (const CindervaleGame* game = Ui().Session()) {
+    if (const std::optional<Rect> boss = game->TryGetBossScreenBounds()) {
+      const Vec2 reach(0, BossClearance * boss->Height());
+      around.readings.push_back({boss->min - reach, boss->max + reach});
+    }
+  }
   const double pixelsPerUnit = resting.Height() / rect.Size().y;
   const auto shiftedBy = [&resting](double dy) { return Rect{resting.min + Vec2(0, dy), resting.max + Vec2(0, dy)}; };
   const auto moveBy = [&](double dy) { rect.SetAnchoredPosition(_restingPosition + Vec2(0, dy / pixelsPerUnit)); };
@@ -165,25 +225,27 @@ void Toast::KeepClear() {
   std::vector<double> shifts;
   for (double dy = lowest; dy <= highest; dy += SearchStep) shifts.push_back(dy);
 
-  if (Ui().ActivePopup() == PopupId::None) {
-    if (!OverlapsAny(resting, around.controls)) return;
+  const bool popupOpen = Ui().ActivePopup() != PopupId::None;
+  if (!popupOpen) {
+    if (!OverlapsAny(resting, around.controls) && !OverlapsAny(resting, around.readings)) return;
     std::ranges::sort(shifts, {}, [](double dy) { return std::abs(dy); });
   }
-  // Best beside what is in front, else over its panels but off its texts and pictures. Where the popup leaves no such
-  // room, the dimmed HUD behind it is better hidden than what the player is reading, so then as low as the popup's own
-  // texts, pictures and buttons allow, over the dimmed controls; and only last anywhere off the buttons.
-  const bool popupOpen = Ui().ActivePopup() != PopupId::None;
+  // Best beside what is in front and off the dimmed controls behind it, else over its panels but off its texts and
+  // pictures; both off the HUD's readings. Then over the dimmed controls, then over those readings too, and only last
+  // anywhere off the buttons within reach.
   const std::vector<Rect> nothing;
-  const std::pair<const std::vector<Rect>*, const std::vector<Rect>*> choices[] = {
-      {&around.controls, &around.front},
-      {&around.controls, &around.frontPieces},
-      {popupOpen ? &around.frontControls : &around.controls, &around.frontPieces},
-      {&around.controls, &nothing},
-  };
-  for (const auto& [controls, avoided] : choices) {
+  const std::array<std::array<const std::vector<Rect>*, 3>, 5> choices{{
+      {&around.front, &around.dimmedControls, &around.readings},
+      {&around.frontPieces, &around.dimmedControls, &around.readings},
+      {&around.frontPieces, &around.readings, &nothing},
+      {&around.frontPieces, &nothing, &nothing},
+      {&nothing, &nothing, &nothing},
+  }};
+  for (const auto& avoided : choices) {
     const auto fits = [&](double dy) {
       const Rect shown = shiftedBy(dy);
-      return !OverlapsAny(shown, *controls) && !OverlapsAny(shown, *avoided);
+      return !OverlapsAny(shown, around.controls) &&
+             std::ranges::none_of(avoided, [&shown](const auto* rects) { return OverlapsAny(shown, *rects); });
     };
     if (const auto found = std::ranges::find_if(shifts, fits); found != shifts.end()) return moveBy(*found);
   }
@@ -192,13 +254,17 @@ void Toast::KeepClear() {
 
 Routine Toast::ToastRoutine() {
   std::optional<PopupId> placedOver;
+  bool placedByBoss = false;
   double placedAt = 0;
   for (double t = 0; t < ShownSeconds; t += Time::UnscaledDelta()) {
     _toastGroup->SetAlpha(std::min({t / FadeInSeconds, 1.0, (ShownSeconds - t) / FadeOutSeconds}));
-    const bool settleOverPopup = Ui().ActivePopup() != PopupId::None && t - placedAt >= ReplaceSeconds;
-    if (placedOver != Ui().ActivePopup() || settleOverPopup) {
+    const CindervaleGame* game = Ui().Session();
+    const bool bossInView = game && game->TryGetBossScreenBounds();
+    const bool settling = (Ui().ActivePopup() != PopupId::None || bossInView) && t - placedAt >= ReplaceSeconds;
+    if (placedOver != Ui().ActivePopup() || placedByBoss != bossInView || settling) {
       KeepClear();
       placedOver = Ui().ActivePopup();
+      placedByBoss = bossInView;
       placedAt = t;
     }
     co_await NextFrame{};

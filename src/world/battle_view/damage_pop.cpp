@@ -37,15 +37,16 @@ double ScaleAt(double t) {
 }
 
 /// Slides `position` along the view's right until a number `halfWidth` world units either side of it lies between the
-/// side clearances, or is centred there when it is wider than the room between them.
+/// side clearances, or is centred there when it is wider than the room between them. `view` faces `camera`.
 Vec3 KeepInsideSides(const Vec3& position, double halfWidth, const ViewPlane& view, const Camera* camera) {
   if (!camera) return position;
-  const Vec3 seen = camera->WorldToViewport(position);
+  // Only the sideways place matters, which the lens's shift leaves alone: this runs for every number in every frame.
+  const Vec3 seen = Inverse(view.rotation) * (position - camera->GetNode().Position());
   if (seen.z <= 0) return position;
 
   const double viewWidth = 2 * camera->HalfExtents().x * seen.z;
-  const double x = KeepBetweenSideClearances(seen.x, halfWidth / viewWidth);
-  return position + view.Offset((x - seen.x) * viewWidth, 0);
+  const double x = seen.x / viewWidth + 0.5;
+  return position + view.Offset((KeepBetweenSideClearances(x, halfWidth / viewWidth) - x) * viewWidth, 0);
 }
 
 }  // namespace

@@ -90,6 +90,18 @@ TEST_F(UiLanTest, FittingToTheBoxKeepsTheLinesAndFollowsTheBox) {
   Step();
   EXPECT_EQ(label.FontSize(), 40);
   EXPECT_EQ(label.Layout().lineCount, 1);
+
+  // A box that changes because the one around it does.
+  CanvasRect& around = CanvasRect::Create("Around", *label.GetNode().Parent());
+  around.SetSizeDelta({2000, 60});
+  label.GetNode().SetParent(&around.GetNode());
+  label.GetRect().Stretch();
+  Step();
+  EXPECT_EQ(label.FontSize(), 40);
+  around.SetSizeDelta({200, 60});
+  Step();
+  EXPECT_LT(label.FontSize(), 40);
+  EXPECT_FALSE(label.Layout().truncated);
 }
 
 }  // namespace

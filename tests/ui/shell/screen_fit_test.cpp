@@ -199,10 +199,34 @@ class ScreenFitTest : public BothFormsTest {
     const Node* toast = Ui().HudRoot()->GetNode().FindDescendant("Toast");
     ASSERT_TRUE(toast && toast->Get<FadeGroup>()->Alpha() > 0);
     const Rect shown = toast->Get<CanvasRect>()->ScreenRect();
-    for (const TextLabel* label : Ui().CanvasNode()->FindDescendant(popup)->GetAllInChildren<TextLabel>()) {
+    const Node* read = Ui().CanvasNode()->FindDescendant(popup);
+    ASSERT_TRUE(read) << popup;
+    for (const TextLabel* label : read->GetAllInChildren<TextLabel>()) {
       if (!Canvases::IsVisible(*label) || label->Layout().PlainText().empty()) continue;
       EXPECT_FALSE(Overlap(shown, label->GetRect().ScreenRect())) << "the toast covers " << label->GetNode().Path();
     }
+  }
+
+  /// What the HUD shows outside its buttons, the stage and the purses among them, stays in sight under a toast that
+  /// reports on it, dimmed behind a popup or not.
+  static void ExpectToastOffTheHudReadings() {
+    const Node& hud = Ui().HudRoot()->GetNode();
+    const Node* toast = hud.FindDescendant("Toast");
+    ASSERT_TRUE(toast && toast->Get<FadeGroup>()->Alpha() > 0);
+    const Rect shown = toast->Get<CanvasRect>()->ScreenRect();
+    for (const TextLabel* label : hud.GetAllInChildren<TextLabel>()) {
+      const Node& node = label->GetNode();
+      if (node.IsWithin(*toast) || !Canvases::IsVisible(*label) || label->Layout().PlainText().empty()) continue;
+      if (IsWithinControl(node)) continue;
+      EXPECT_FALSE(Overlap(shown, label->GetRect().ScreenRect())) << "the toast covers " << node.Path();
+    }
+  }
+
+  static bool IsWithinControl(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+      if (above->Get<ClickHandler>() || above->Get<DragHandler>()) return true;
+    }
+    return false;
   }
 
   /// Whether a tap at the control's centre reaches it, rather than a popup's backdrop in front of it.
@@ -337,6 +361,62 @@ class ScreenFitTest : public BothFormsTest {
     Play("wait 3.5\nback\nwait 0.3");
   }
 };
+
+/// Every shape the window can take, from a short window with bars at its sides to a tall phone.
+constexpr std::pair<int, int> WindowShapes[] = {{540, 960}, {540, 1200}, {720, 1280}, {1080, 2340}, {600, 800}};
+
+/// A toast over what fills the screen, over a sheet that reaches a tall screen's foot, over the reward it reports and
+/// over the boss it announces.
+TEST_P(ScreenFitTest, ToastsAtEveryShape) {
+  for (const char* language : {"ko", "en"}) {
+    options.launch.language = language;
+    for (const auto& [width, height] : WindowShapes) {
+      SCOPED_TRACE(Format("{0} at {1}x{2}", language, width, height));
+      options.launch.width = width;
+      options.launch.height = height;
+      Start();
+      Arrange([](PlayerProgress& progress) {
+        progress.Stage = progress.MaxStage = 12;
+        progress.Gems = 4321;
+        progress.Coins = 123456789;
+        // Each shape claims the first day's reward afresh and has a ticket for the raid.
+        progress.AttendanceDay = 0;
+        progress.LastAttendanceDate.clear();
+        progress.LastAttendanceUtc.clear();
+        progress.BossRaidTickets = PlayerProgress::DailyBossRaidTickets;
+      });
+
+      Ui().ShowPopup(PopupId::Attendance);
+      Play("wait 0.4");
+      const Node* today = Ui().CanvasNode()->FindDescendant("Day_1");
+      const Node* claim = today ? today->FindDescendant("State_Current") : nullptr;
+      ASSERT_TRUE(claim && claim->IsActiveInHierarchy());
+      Tap("Day_1/State_Current");
+      ExpectEverythingFits("the day's reward");
+      ExpectToastOffTheHudReadings();
+      Play("back\nwait 0.3");
+
+      Ui().ShowPopup(PopupId::Weapons);
+      Tap("Popup_Weapons/Catalog");
+      ShowToast();
+      ExpectEverythingFits("the catalogue");
+      if (!IsAuthored()) ExpectToastOffTheTextsOf("WeaponCatalogOverlay");
+      Play("back\nback\nwait 0.3");
+
+      Open(PopupId::Season);
+
+      if (IsAuthored()) continue;
+      // Not while a round is ending.
+      RunUntil([] { return Game().StartBossRaid(); }, 10);
+      RunUntil([] { return Game().TryGetBossScreenBounds().has_value(); }, 5);
+      Play("wait 0.3");
+      const Node* toast = Ui().HudRoot()->GetNode().FindDescendant("Toast");
+      ASSERT_GT(toast->Get<FadeGroup>()->Alpha(), 0);
+      EXPECT_FALSE(Overlap(toast->Get<CanvasRect>()->ScreenRect(), *Game().TryGetBossScreenBounds()))
+          << "the toast lies across the boss";
+    }
+  }
+}
 
 TEST_P(ScreenFitTest, InKorean) { TourBothShapes("ko"); }
 
