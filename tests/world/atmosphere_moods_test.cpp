@@ -35,6 +35,7 @@ class Moods : public test::EngineTest {
     streamer = road->Get<Stage1EnvironmentStreamer>();
     streamer->ApplyStageTheme(1);
     run = &Node::Create("Session").Add<FakeRun>();
+    controller->UseSurroundings({.run = *run, .streamer = *streamer});
     Step();
   }
 
@@ -123,6 +124,21 @@ TEST_F(Moods, SwitchingThemOffGivesTheAuthoredLookBack) {
   controller->SetEnabled(true);
   Step();
   EXPECT_EQ(Fog(), Profile().ChallengeNight.FogColor);
+}
+
+TEST_F(Moods, TheyWaitForARunAndARoadWithTheAuthoredLook) {
+  controller->SetEnabled(false);
+  controller->UseSurroundings({.streamer = *streamer});
+  controller->SetEnabled(true);
+  RunFor(1);
+  EXPECT_EQ(Fog(), controller->Settings().fogColor);
+  EXPECT_EQ(sun->intensity, 0.25);
+  EXPECT_EQ(MaterialAt(RoadTile).MainColor(), Color::White);
+
+  run->mode = RunMode::Challenge;
+  controller->UseSurroundings({.run = *run, .streamer = *streamer});
+  Step();
+  EXPECT_EQ(Fog(), Profile().ChallengeNight.FogColor) << "the first look needs no blend";
 }
 
 TEST_F(Moods, AProfileIsMendedAndFilledAsItLoads) {

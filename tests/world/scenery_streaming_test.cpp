@@ -162,6 +162,28 @@ TEST_F(SceneryStreaming, WhatAThemeLacksComesFromTheSceneOrTheCatalogue) {
   Step();
 }
 
+TEST_F(SceneryStreaming, AuthoringUsesTheFirstStagesArtAndWhatTheSceneHasWhereItHasNone) {
+  WorldArtCatalog& catalog = *WorldArt::Catalog();
+  const std::shared_ptr<StageArtTheme> desert = catalog.StageThemes[1];
+  catalog.StageThemes[0] = desert;
+  SceneryAuthoringArt art = streamer->AuthoringArt();
+  EXPECT_EQ(art.TreePrefabs, desert->TreePrefabs);
+  EXPECT_EQ(art.CloudPrefabs, desert->CloudPrefabs);
+  EXPECT_EQ(art.AuthoringRoadTileMaterial->Name(), "DesertRoad");
+  EXPECT_EQ(art.AuthoringGrassTileMaterial->Name(), "DesertVerge");
+  EXPECT_EQ(art.BossHabitatPrefab, desert->BossHabitatPrefab);
+  EXPECT_EQ(art.ChallengeTowerPrefab, desert->ChallengeTowerPrefab);
+
+  catalog.StageThemes[0] = std::make_shared<StageArtTheme>();
+  catalog.TowerPrefab = desert->BossHabitatPrefab;
+  art = streamer->AuthoringArt();
+  EXPECT_EQ(art.PropPrefabs, streamer->Settings().propPrefabs);
+  EXPECT_EQ(art.AuthoringRoadTileMaterial->Name(), "MeadowRoad");
+  EXPECT_EQ(art.AuthoringGrassTileMaterial->Name(), "MeadowVerge");
+  EXPECT_EQ(art.BossHabitatPrefab, catalog.TowerPrefab);
+  EXPECT_FALSE(art.ChallengeTowerPrefab);
+}
+
 TEST_F(SceneryStreaming, TheHabitatRisesWithTheWalkAndMakesWayForTheTower) {
   const Node& habitat = *road->Find("BossHabitat");
   const Node& tower = *road->Find("ChallengeTower");

@@ -1,6 +1,7 @@
 #include <climits>
 #include <set>
 
+#include "engine/io/resources.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -9,6 +10,7 @@
 #include "support/battle_test.h"
 #include "world/art/first_person_hand_art_rig.h"
 #include "world/art/soft_launch_visual.h"
+#include "world/art/stage_atmosphere_profile.h"
 #include "world/art/weapon_art_rig.h"
 #include "world/art/weapon_grade_effect_materials.h"
 #include "world/art/world_health_bar_rig.h"
@@ -75,7 +77,8 @@ TEST_F(WorldArtTest, TheShippedCatalogueHasArtOfItsOwnForEveryMonsterGunAndShot)
 
 TEST_F(WorldArtTest, ThemesRotateAndTheirSceneryFallsBackToTheCatalogues) {
   const WorldArtCatalog& catalog = UseCatalog(R"(
-      "StageThemes": [{"ThemeName": "A", "TreePrefabs": [{"name": "Oak"}, null], "BossHabitatPrefab": {"name": "Cave"}},
+      "StageThemes": [{"ThemeName": "A", "TreePrefabs": [{"name": "Oak"}, null], "BossHabitatPrefab": {"name": "Cave"},
+                       "AtmosphereProfile": "Art/Atmospheres/Desert"},
                       null, {"ThemeName": "C"}],
       "TreePrefabs": [{"name": "Pine"}, {"name": "Birch"}], "RockPrefabs": [{"name": "Rock"}],
       "TowerPrefab": {"name": "Tower"})");
@@ -90,7 +93,29 @@ TEST_F(WorldArtTest, ThemesRotateAndTheirSceneryFallsBackToTheCatalogues) {
   EXPECT_EQ(NameOf(catalog.ResolveStageBossHabitatPrefab(1)), "Cave");
   EXPECT_EQ(NameOf(catalog.ResolveStageBossHabitatPrefab(3)), "Tower");
   EXPECT_EQ(NameOf(catalog.ResolveStageChallengeTowerPrefab(3)), "none");
-  EXPECT_FALSE(UseCatalog(R"("StageThemes": [null])").ResolveStageTheme(1));
+  EXPECT_EQ(catalog.ResolveStageAtmosphereProfile(4),
+            Resources::Load<StageAtmosphereProfile>("Art/Atmospheres/Desert"));
+  EXPECT_FALSE(catalog.ResolveStageAtmosphereProfile(3));
+  const WorldArtCatalog& empty = UseCatalog(R"("StageThemes": [null])");
+  EXPECT_FALSE(empty.ResolveStageTheme(1));
+  EXPECT_FALSE(empty.ResolveStageAtmosphereProfile(1));
+}
+
+TEST_F(WorldArtTest, OlderSceneryIsFoundByKindAndWrapsToAPresentVariant) {
+  const WorldArtCatalog& catalog = UseCatalog(R"(
+      "TreePrefabs": [{"name": "Pine"}], "RockPrefabs": [null, {"name": "Rock"}],
+      "MountainPrefabs": [{"name": "Peak"}, {"name": "Ridge"}], "CloudPrefabs": [null])");
+
+  const struct {
+    WorldPropKind kind;
+    int variant;
+    const char* prefab;
+  } cases[] = {{WorldPropKind::Tree, 5, "Pine"},       {WorldPropKind::Rock, 0, "Rock"},
+               {WorldPropKind::Mountain, -1, "Ridge"}, {WorldPropKind::Mountain, 2, "Peak"},
+               {WorldPropKind::Cloud, 0, "none"},      {static_cast<WorldPropKind>(4), 0, "none"}};
+  for (const auto& [kind, variant, prefab] : cases) {
+    EXPECT_EQ(NameOf(catalog.ResolvePropPrefab(kind, variant)), prefab) << static_cast<int>(kind) << " " << variant;
+  }
 }
 
 TEST_F(WorldArtTest, MonstersFallBackFromTheThemeToOlderContent) {

@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "session/combat/combat.h"
 #include "session/core/session_state.h"
+#include "world/atmosphere/mobile_curve_fog_controller.h"
 #include "world/audio/game_audio.h"
 #include "world/audio/game_audio_service.h"
 #include "world/battle_view/soft_launch_battle_view.h"
@@ -48,6 +49,9 @@ void SetupWorld(SessionState& state, Combat& combat) {
   BindSun();
 
   combat.stage.LoadAuthoredStageEnvironment();
+  if (auto* fog = stage.WorldRoot->Get<MobileCurveFogController>()) {
+    fog->UseSurroundings({.run = state.Host, .streamer = stage.GroundTreadmill});
+  }
   combat.rig.BuildWeaponModels();
   combat.stage.ApplyTheme();
 }

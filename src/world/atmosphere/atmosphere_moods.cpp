@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/render/light.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/node.h"
 #include "world/atmosphere/mobile_curve_fog_controller.h"
 #include "world/atmosphere/run_status.h"
 #include "world/scenery/stage1_environment_streamer.h"
@@ -23,9 +23,7 @@ SkyAndFog Blend(const SkyAndFog& from, const SkyAndFog& to, double t) {
 
 void AtmosphereMoods::Start() {
   if (_initialized || !_controller.Settings().enableRuntimeAtmosphereThemes) return;
-  _session = dynamic_cast<Component*>(Scene::Find<RunStatus>());
-  _streamer = Scene::Find<Stage1EnvironmentStreamer>();
-  if (!_session || !_streamer) return;
+  if (!Run() || !_around.streamer) return;
 
   _sun = Light::Sun();
   _day = LookOnScreen();
@@ -60,8 +58,10 @@ void AtmosphereMoods::Stop() {
   _profile.reset();
 }
 
+const RunStatus* AtmosphereMoods::Run() const { return dynamic_cast<const RunStatus*>(_around.run.Get()); }
+
 StageAtmosphereMode AtmosphereMoods::ResolveMood() const {
-  const auto* run = dynamic_cast<const RunStatus*>(_session.Get());
+  const RunStatus* run = Run();
   if (!run) return StageAtmosphereMode::Normal;
   const RunMode mode = run->Mode();
   if (mode == RunMode::Challenge) return StageAtmosphereMode::ChallengeNight;
@@ -75,14 +75,15 @@ AtmosphereMoods::Look AtmosphereMoods::LookOnScreen() const {
 }
 
 void AtmosphereMoods::FollowTheme() {
-  if (!_streamer) return;
-  const auto profile = _streamer->ActiveAtmosphereProfile();
+  Stage1EnvironmentStreamer* streamer = _around.streamer.Get();
+  if (!streamer) return;
+  const auto profile = streamer->ActiveAtmosphereProfile();
   const int profileRevision = profile ? profile->Revision() : 0;
-  const bool newTheme = _themeRevision != _streamer->ThemeRevision();
+  const bool newTheme = _themeRevision != streamer->ThemeRevision();
   if (!newTheme && profile == _profile && profileRevision == _profileRevision) return;
 
-  if (newTheme) _materials.Build(_streamer->GetNode());
-  _themeRevision = _streamer->ThemeRevision();
+  if (newTheme) _materials.Build(streamer->GetNode());
+  _themeRevision = streamer->ThemeRevision();
   _profile = profile;
   _profileRevision = profileRevision;
   _settingsDirty = true;

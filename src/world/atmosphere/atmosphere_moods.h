@@ -15,7 +15,16 @@ class Light;
 namespace cindervale::world {
 
 class MobileCurveFogController;
+class RunStatus;
 class Stage1EnvironmentStreamer;
+
+/// What the moods read of the battle, given by whoever binds the stage. Either may be missing or go away.
+struct AtmosphereSurroundings {
+  /// Says what is being played: a component that is a `RunStatus`.
+  Handle<Component> run;
+  /// The road whose theme and atmosphere profile the moods take.
+  Handle<Stage1EnvironmentStreamer> streamer;
+};
 
 /// Day on the road, sunset for a boss, night for the challenge: blends the sky, the fog, the sun and the scenery's
 /// tints toward the active theme's look for what is being played. A new theme or an edit shows at once.
@@ -23,7 +32,8 @@ class AtmosphereMoods {
  public:
   explicit AtmosphereMoods(MobileCurveFogController& controller) : _controller(controller) {}
 
-  /// Does nothing while the controller's themes are off, or until the scene has a session and a streamer.
+  void UseSurroundings(const AtmosphereSurroundings& around) { _around = around; }
+  /// Does nothing while the controller's themes are off, or until it has been given a run and a streamer.
   void Start();
   void Update(double unscaledSeconds);
   /// Gives the sun, the scenery and the sky their authored looks back.
@@ -38,6 +48,7 @@ class AtmosphereMoods {
     Quat lightRotation = NoRotation;
   };
 
+  const RunStatus* Run() const;
   StageAtmosphereMode ResolveMood() const;
   Look LookOnScreen() const;
   void FollowTheme();
@@ -51,8 +62,7 @@ class AtmosphereMoods {
   bool _initialized = false;
   bool _settingsDirty = false;
 
-  Handle<Component> _session;
-  Handle<Stage1EnvironmentStreamer> _streamer;
+  AtmosphereSurroundings _around;
   Handle<Light> _sun;
   std::optional<int> _themeRevision;
   std::shared_ptr<StageAtmosphereProfile> _profile;

@@ -53,6 +53,8 @@ class MobileCurveFogController final : public Component {
   const CurveFogSettings& Settings() const { return _settings; }
   /// Validates them.
   void SetSettings(const CurveFogSettings& settings);
+  /// The run and the road that the moods follow. Until both are there, the moods wait and the authored look stays.
+  void UseSurroundings(const AtmosphereSurroundings& around) { _moods.UseSurroundings(around); }
 
   /// What the settings say.
   SkyAndFog AuthoredSkyAndFog() const;

@@ -5,7 +5,7 @@
 
 namespace cindervale::world {
 
-/// What the atmosphere asks of the session. Implemented by a component, which the atmosphere finds in the scene.
+/// What the atmosphere asks of the session. Implemented by a component, which the session hands to the atmosphere.
 class RunStatus {
  public:
   virtual RunMode Mode() const = 0;
