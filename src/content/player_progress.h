@@ -41,12 +41,12 @@ struct StoredProductIds {
   static constexpr std::string_view SeasonVipPass = "season_vip_pass";
 };
 
-/// Everything the player owns or has reached. The members' names and order are the save file's format; a new one also
-/// needs its line in "save/progress_members.h".
+/// The stored members of `PlayerProgress`, on their own so that the save's member list can be counted against them: a
+/// member without its line in "save/progress_members.h" fails the build. The members' names and order are the save
+/// file's format.
 ///
-/// It is a plain value: a snapshot is a copy, and a rollback is an assignment followed by `Normalize`. Texts named
-/// `...Utc` are round-trip instants and those named `...Date` are local "yyyy-MM-dd" days; "" is none.
-struct PlayerProgress {
+/// Texts named `...Utc` are round-trip instants and those named `...Date` are local "yyyy-MM-dd" days; "" is none.
+struct PlayerProgressMembers {
   static constexpr int CurrentSchemaVersion = 13;
   /// An empty equipment slot or bag cell.
   static constexpr int NoWeapon = -1;
@@ -68,8 +68,11 @@ struct PlayerProgress {
 
   using WeaponBag = std::array<int, BagCellCount>;
 
-  /// The instance id handed out after this one: ids run up to the largest int and then start again from 1.
-  static constexpr int FollowingInstanceId(int id) { return id < std::numeric_limits<int>::max() ? id + 1 : 1; }
+  static constexpr WeaponBag EmptyWeaponSlots() {
+    WeaponBag cells{};
+    cells.fill(NoWeapon);
+    return cells;
+  }
 
   int SchemaVersion = CurrentSchemaVersion;
   std::string LocalUserId;
@@ -178,6 +181,17 @@ struct PlayerProgress {
   std::array<int, EquipSlotCount> EquippedWeaponIds{NoWeapon, NoWeapon, NoWeapon};
   WeaponBag WeaponSlots = EmptyWeaponSlots();
 
+  bool operator==(const PlayerProgressMembers&) const = default;
+};
+
+/// Everything the player owns or has reached. It adds no member of its own (a stored one goes in
+/// `PlayerProgressMembers`).
+///
+/// It is a plain value: a snapshot is a copy, and a rollback is an assignment followed by `Normalize`.
+struct PlayerProgress : PlayerProgressMembers {
+  /// The instance id handed out after this one: ids run up to the largest int and then start again from 1.
+  static constexpr int FollowingInstanceId(int id) { return id < std::numeric_limits<int>::max() ? id + 1 : 1; }
+
   /// Takes its starting values from the balance tables. It has no identity and no weapon until it is normalised.
   PlayerProgress();
 
@@ -185,11 +199,6 @@ struct PlayerProgress {
   void Normalize();
   void RecordBestProgress();
 
-  static constexpr WeaponBag EmptyWeaponSlots() {
-    WeaponBag cells{};
-    cells.fill(NoWeapon);
-    return cells;
-  }
   /// Cut, or padded with zeros.
   static std::vector<int> ResizeIntArray(std::vector<int> source, int length);
 

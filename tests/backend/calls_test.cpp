@@ -109,6 +109,24 @@ TEST_F(Calls, InitPicksTheServerByVersion) {
   log.TakeErrors();
 }
 
+TEST_F(Calls, TheTablesAreTheFlowsVersionElseTheDefault) {
+  EXPECT_EQ(Tables::DefaultVersion(), std::nullopt);
+  Tables::Load({}, "A");
+  Tables::Load({}, "B");
+  EXPECT_TRUE(Tables::VersionExist("A"));
+  EXPECT_FALSE(Tables::VersionExist("C"));
+  Tables::SetDefaultVersion("A");
+  EXPECT_EQ(Tables::DefaultVersion(), "A");
+  const Tables* const defaultSet = &Tables::Instance();
+
+  Tables::VersionContext = "B";
+  EXPECT_NE(&Tables::Instance(), defaultSet);
+  Tables::VersionContext = "C";
+  EXPECT_EQ(&Tables::Instance(), defaultSet);
+  Tables::SetDefaultVersion("C");
+  EXPECT_THROW(Tables::Instance(), InvalidOperationError);
+}
+
 TEST_F(Calls, StartLoadsTheTablesAndTheBannedWords) {
   WriteAsset("Tables/Shipped.csv", "Level");
   Answer("/user/connect", R"({"Code": {"Name": "ServerMaintenance"}})");

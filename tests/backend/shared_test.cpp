@@ -96,6 +96,8 @@ TEST_F(Shared, CellsSplitOutsideQuotes) {
   EXPECT_THAT(CsvUtil::LineToColumn("a#nb, \"x, y\",z ,\"\"\r"), ElementsAre("a\nb", "x, y", "z ", ""));
   EXPECT_THAT(CsvUtil::LineToColumn("a,b\"c,d"), ElementsAre("a,b\"c", "d"));
   EXPECT_THAT(Extensions::IntArray("1||3"), ElementsAre(1, 0, 3));
+  EXPECT_THAT(Extensions::FloatArray("1.5||-2"), ElementsAre(1.5f, 0.f, -2.f));
+  EXPECT_THROW(Extensions::FloatArray("1|x"), FormatError);
 }
 
 TEST_F(Shared, ABadRowIsLoggedAndTheRestAreKept) {

@@ -48,5 +48,19 @@ TEST(InfiniteNumbers, SubtractCompareAndFillAHealthBar) {
   EXPECT_EQ(InfiniteNumber(4, 2).RatioTo({3, 2}), 1);
 }
 
+TEST(InfiniteNumbers, EqualOnesHashAlike) {
+  const std::pair<InfiniteNumber, InfiniteNumber> equal[] = {
+      {InfiniteNumber(2500, 0), {2.5, 3}},
+      {InfiniteNumber::FromDouble(-5), InfiniteNumber::Zero},
+      {InfiniteNumber(5, 9).Multiply(0), InfiniteNumber::Zero},
+      {InfiniteNumber(3, 40).Subtract({3, 40}), InfiniteNumber::Zero},
+  };
+  for (const auto& [a, b] : equal) {
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a.Hash(), b.Hash()) << a.ToString();
+  }
+  EXPECT_NE(InfiniteNumber(1, 3).Hash(), InfiniteNumber(1, 4).Hash());
+}
+
 }  // namespace
 }  // namespace cindervale::content

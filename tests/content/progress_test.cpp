@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <limits>
+#include <tuple>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "content/attendance_policy.h"
 #include "content/save/progress_json.h"
+#include "content/save/progress_members.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/errors.h"
 #include "sample_save.h"
@@ -125,6 +129,38 @@ TEST_F(Progress, ASaveOfThisVersionIsWrittenBackByteForByte) {
   const PlayerProgress progress = ReadProgressJson(save).value();
   EXPECT_EQ(progress.Coins, std::numeric_limits<std::int64_t>::max() - 1);
   EXPECT_EQ(WriteProgressJson(progress) + "\n", save);
+}
+
+/// The save lists each member once, in the order of the record.
+template <class T>
+void ExpectListedOnceInOrder(const T& record) {
+  std::ptrdiff_t previous = -1;
+  ForEachMember(std::type_identity<T>{}, [&](const char* name, auto member) {
+    const std::ptrdiff_t offset =
+        reinterpret_cast<const char*>(&(record.*member)) - reinterpret_cast<const char*>(&record);
+    EXPECT_GT(offset, previous) << name << " is listed twice or out of place";
+    previous = offset;
+  });
+}
+
+TEST_F(Progress, EverySavedMemberIsListedOnceInItsPlace) {
+  // The build counts the lines; a member listed twice in place of another still counts right, and shows here.
+  ExpectListedOnceInOrder(PlayerProgress());
+  ExpectListedOnceInOrder(WeaponSave());
+  ExpectListedOnceInOrder(FishSave());
+  ExpectListedOnceInOrder(PublisherPurchaseRecord());
+}
+
+TEST(PlayerProgressArrays, AreCutOrPaddedWithZeros) {
+  const std::tuple<std::vector<int>, int, std::vector<int>> cases[] = {
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 6, {1, 2, 3, 4, 5, 6}},
+      {{1, 2}, 4, {1, 2, 0, 0}},
+      {{}, 3, {0, 0, 0}},
+      {{1, 2}, -1, {}},
+  };
+  for (const auto& [source, length, resized] : cases) {
+    EXPECT_EQ(PlayerProgress::ResizeIntArray(source, length), resized) << length;
+  }
 }
 
 TEST_F(Progress, AttendanceIsOncePerLocalDay) {

@@ -5,9 +5,12 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/text_label.h"
+#include "engine/core/application.h"
 #include "engine/scene/scene.h"
 #include "publisher/sdk/nauvo_attribution_data.h"
 #include "publisher/sdk/nauvo_context.h"
+#include "publisher/sdk/nauvo_multi_lang_text.h"
+#include "publisher/sdk/nauvo_popup.h"
 #include "publisher/sdk/nauvo_privacy_policy.h"
 #include "publisher/sdk/nauvo_remote_config.h"
 #include "publisher_test.h"
@@ -114,6 +117,14 @@ TEST_F(SdkStartTest, UnreadableRemoteValuesTakeTheirDefaults) {
   EXPECT_EQ(Remote::INTERSTITIAL_SESSION_SHOW_TIME, 1);
   EXPECT_TRUE(Remote::RV_RESET_INT_QUEUE && Remote::TEST_AD_MODE && Remote::REVIEW_MODE);
   EXPECT_THAT(Remote::TEST_DEVICES_IDFA, IsEmpty());
+
+  // An unset key reads its default; a value that is no number reads the default, and 0 if that is none either.
+  const std::pair<const char*, double> asDouble[] = {{"INTERSTITIAL_AD_TIME_INTERVAL", 45.9},
+                                                     {"INTERSTITIAL_FIRST_SHOW_AT_PLACEMENT", 1e30},
+                                                     {"INTERSTITIAL_FIRST_SHOW_TIME", 60},
+                                                     {"TEST_AD_MODE", 1},
+                                                     {"RV_RESET_INT_QUEUE", 0}};
+  for (const auto& [key, value] : asDouble) EXPECT_EQ(NauvoRemoteConfig::GetDoubleValue(key), value) << key;
 }
 
 TEST_F(SdkStartTest, AFailedFetchFallsBackOnTheDefaults) {
@@ -164,6 +175,30 @@ TEST_F(SdkStartTest, TheSimplePopupEndsWithItsButton) {
   EXPECT_EQ(Named("Panel").LocalScale().x, 1);
   ButtonNamed("Ok").Clicked.Raise();
   EXPECT_TRUE(shown.IsDone());
+
+  // The routine's form waits a frame at a time for the same button.
+  const RoutineId waiting = Node::Create("Waiter").Add<Component>().StartRoutine(
+      NauvoSimplePopup::ShowFromResourceCoroutine("NauvoSimplePopup"));
+  RunFor(0.5);
+  EXPECT_TRUE(waiting.IsRunning());
+  ButtonNamed("Ok").Clicked.Raise();
+  Step();
+  EXPECT_FALSE(waiting.IsRunning());
+}
+
+TEST_F(SdkStartTest, AMultilingualTextShowsTheDevicesLanguageAndTakesTurnsThroughTheRest) {
+  Application::Current().systemLanguage = "en";
+  Start();
+  std::ignore = NauvoSimplePopup::ShowFromResourceTask("NauvoSimplePopup");
+  Step();
+  const Node& title = Named("Title");
+  const auto shown = [&] { return Handle<TextLabel>(title.Get<TextLabel>())->Text(); };
+  EXPECT_EQ(shown(), "Notice");
+  // English is the last entry, so the next one is the first again.
+  for (const char* next : {"알림", "Notice"}) {
+    Handle<NauvoMultiLangText>(title.Get<NauvoMultiLangText>())->NextText();
+    EXPECT_EQ(shown(), next);
+  }
 }
 
 TEST_F(SdkStartTest, AttributionsFromAnotherThreadAreAnnouncedInOrder) {

@@ -3,12 +3,14 @@
 #include <type_traits>
 
 #include "content/player_progress.h"
+#include "content/save/member_count.h"
 
-// The save file's format: the name of every stored member, in the order it is written.
+// The save file's format: the name of every stored member, in the order it is written. Each record's list is counted
+// against its members below, so that a member without a line here fails the build instead of going unsaved.
 namespace cindervale::content {
 
 template <class Visitor>
-void ForEachMember(std::type_identity<WeaponSave>, Visitor visit) {
+constexpr void ForEachMember(std::type_identity<WeaponSave>, Visitor visit) {
   visit("InstanceId", &WeaponSave::InstanceId);
   visit("DefinitionId", &WeaponSave::DefinitionId);
   visit("UpgradeLevel", &WeaponSave::UpgradeLevel);
@@ -17,14 +19,14 @@ void ForEachMember(std::type_identity<WeaponSave>, Visitor visit) {
 }
 
 template <class Visitor>
-void ForEachMember(std::type_identity<FishSave>, Visitor visit) {
+constexpr void ForEachMember(std::type_identity<FishSave>, Visitor visit) {
   visit("InstanceId", &FishSave::InstanceId);
   visit("Species", &FishSave::Species);
   visit("Grade", &FishSave::Grade);
 }
 
 template <class Visitor>
-void ForEachMember(std::type_identity<PublisherPurchaseRecord>, Visitor visit) {
+constexpr void ForEachMember(std::type_identity<PublisherPurchaseRecord>, Visitor visit) {
   visit("TransactionId", &PublisherPurchaseRecord::TransactionId);
   visit("ProductId", &PublisherPurchaseRecord::ProductId);
   visit("ItemName", &PublisherPurchaseRecord::ItemName);
@@ -35,7 +37,7 @@ void ForEachMember(std::type_identity<PublisherPurchaseRecord>, Visitor visit) {
 }
 
 template <class Visitor>
-void ForEachMember(std::type_identity<PlayerProgress>, Visitor visit) {
+constexpr void ForEachMember(std::type_identity<PlayerProgress>, Visitor visit) {
   visit("SchemaVersion", &PlayerProgress::SchemaVersion);
   visit("LocalUserId", &PlayerProgress::LocalUserId);
   visit("Nickname", &PlayerProgress::Nickname);
@@ -125,5 +127,23 @@ void ForEachMember(std::type_identity<PlayerProgress>, Visitor visit) {
   visit("EquippedWeaponIds", &PlayerProgress::EquippedWeaponIds);
   visit("WeaponSlots", &PlayerProgress::WeaponSlots);
 }
+
+template <class T>
+constexpr std::size_t VisitCount() {
+  std::size_t count = 0;
+  ForEachMember(std::type_identity<T>{}, [&count](const char*, auto) { ++count; });
+  return count;
+}
+
+static_assert(MemberCount<WeaponSave>() == VisitCount<WeaponSave>(), "every member of WeaponSave needs its line here");
+static_assert(MemberCount<FishSave>() == VisitCount<FishSave>(), "every member of FishSave needs its line here");
+static_assert(MemberCount<PublisherPurchaseRecord>() == VisitCount<PublisherPurchaseRecord>(),
+              "every member of PublisherPurchaseRecord needs its line here");
+static_assert(MemberCount<PlayerProgressMembers>() == VisitCount<PlayerProgress>(),
+              "every member of PlayerProgressMembers needs its line here");
+// A member declared in PlayerProgress itself would not be counted. Its members all being in one class of the two is
+// what keeps it standard-layout.
+static_assert(std::is_standard_layout_v<PlayerProgress>,
+              "PlayerProgress adds no member of its own: a stored one goes in PlayerProgressMembers");
 
 }  // namespace cindervale::content

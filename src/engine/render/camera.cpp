@@ -24,8 +24,6 @@ Camera* Camera::Main() {
   return camera == active.end() ? nullptr : *camera;
 }
 
-Camera* Camera::FirstActive() { return active.empty() ? nullptr : active.front(); }
-
 Vec2 Camera::HalfExtents() const {
   const Screen& screen = Screen::Current();
   const double aspect = static_cast<double>(std::max(screen.width, 1)) / std::max(screen.height, 1);

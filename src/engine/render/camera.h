@@ -25,8 +25,6 @@ class Camera final : public Component {
  public:
   /// The first active and enabled camera with `isMain`, which is the one drawn; null without one. Cheap.
   static Camera* Main();
-  /// The first active and enabled camera of any kind.
-  static Camera* FirstActive();
 
   bool isMain = true;
   CameraKind kind = CameraKind::Game;
