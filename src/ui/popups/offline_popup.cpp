@@ -4,6 +4,7 @@
 #include "content/local_save_service.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/format.h"
+#include "engine/core/saturate.h"
 #include "ui/popups/panel_builder.h"
 
 namespace cindervale::ui {
@@ -41,16 +42,14 @@ void OfflinePopup::Column::BuildStats(const PanelBuilder& content, double barX, 
     const Box bar{barX, row.barY, barWidth, 50};
     content.Panel(Format("Offline{0}Bar_{1}", side, i), "PillFlat", bar, Color::Hex(0xF2CE70));
     content.Icon(Format("Offline{0}StatIcon_{1}", side, i), IconPath(row.icon), Box{iconX, row.iconY, 70, 70});
-    stats[i] = content.Text(Format("Offline{0}Stat_{1}", side, i), "", bar, {34, Ink});
+    stats[i] = content.Line(Format("Offline{0}Stat_{1}", side, i), "", bar, {34, Ink}, 20);
   }
 }
 
 void OfflinePopup::Column::Show(const Standing& standing) const {
   SetText(stage, Format("Stage {0}-{1}", standing.stage, standing.round));
-  // Levels past the cap, which a save may hold, read as the cards show them.
-  for (int i = 0; i < StatCount; ++i) {
-    SetText(stats[i], Format("Lv.{0}", SoftLaunchContent::DisplayedUpgradeLevel(standing.levels[i])));
-  }
+  // Stored levels count from 0; the largest a save may hold is shown as it is rather than wrapped round.
+  for (int i = 0; i < StatCount; ++i) SetText(stats[i], Format("Lv.{0}", SaturatingAdd(standing.levels[i], 1)));
 }
 
 void OfflinePopup::Bind(const AuthoredBinder& content) {

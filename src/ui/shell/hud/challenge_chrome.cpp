@@ -14,6 +14,9 @@ constexpr auto ChallengeChromeKeep =
     NameList("ProgressTrack", "Stage", "Mode", "Rounds", "Timer", "Crosshair", "Toast", "ChallengeExit",
              "DeveloperFpsButton", "Upgrade_0", "Upgrade_1", "Upgrade_2");
 
+/// The way out of a challenge reads larger than the other captions.
+constexpr double ExitCaptionSize = 30;
+
 bool StaysInChallenge(const Node& node) { return std::ranges::count(ChallengeChromeKeep, node.Name()) > 0; }
 
 }  // namespace
@@ -25,9 +28,10 @@ void ChallengeChrome::Bind(const AuthoredBinder& hud) {
 
 void ChallengeChrome::BuildChallengeExitButton(CanvasRect& hud) {
   WidgetFactory& widgets = Widgets();
-  _challengeExitButton = widgets.CreateSkinButton("ChallengeExit", hud, "나가기", 30, "ButtonCoral", ExitAction());
+  _challengeExitButton =
+      widgets.CreateSkinButton("ChallengeExit", hud, "나가기", ExitCaptionSize, "ButtonCoral", ExitAction());
   widgets.PlaceFromTop(_challengeExitButton, {866, 140, 190, 96});
-  PlaceCaptionOnRibbon(widgets, *_challengeExitButton, {0.06, 0.14}, {0.94, 0.86});
+  PlaceCaptionOnRibbon(widgets, *_challengeExitButton, {0.06, 0.14}, {0.94, 0.86}, ExitCaptionSize);
   SetActive(_challengeExitButton, false);
 }
 
