@@ -1,4 +1,4 @@
-#include "combat_fixture.h"
+#include "support/combat_fixture.h"
 
 #include <cstdlib>
 #include <new>

@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "combat_fixture.h"
 #include "content/soft_launch_content.h"
 #include "engine/io/resources.h"
 #include "engine/render/line_renderer.h"
@@ -11,6 +10,7 @@
 #include "session/aim/engagement.h"
 #include "session/view/aim_reticles.h"
 #include "session/view/shot_launcher.h"
+#include "support/combat_fixture.h"
 #include "world/art/first_person_hand_art_rig.h"
 #include "world/art/skin_palette.h"
 #include "world/art/world_art.h"
