@@ -1,4 +1,4 @@
-#include "support/combat_fixture.h"
+#include "session/combat_fixture.h"
 
 namespace cindervale::session {
 namespace {

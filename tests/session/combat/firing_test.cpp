@@ -1,7 +1,7 @@
 #include "content/soft_launch_content.h"
+#include "session/combat_fixture.h"
 #include "session/record/collection_bonuses.h"
 #include "session/record/weapon_stats.h"
-#include "support/combat_fixture.h"
 #include "world/battle_view/soft_launch_battle_view.h"
 
 namespace cindervale::session {

@@ -2,7 +2,7 @@
 #include "engine/core/errors.h"
 #include "engine/render/bend.h"
 #include "engine/render/render_settings.h"
-#include "support/combat_fixture.h"
+#include "session/combat_fixture.h"
 #include "world/atmosphere/world_curve.h"
 #include "world/scenery/stage1_environment_streamer.h"
 
