@@ -1,5 +1,5 @@
 #include "backend/apple_auth_handler.h"
-#include "backend/backend_test.h"
+#include "backend/backend_fixture.h"
 #include "engine/core/crypto.h"
 #include "engine/io/preferences.h"
 

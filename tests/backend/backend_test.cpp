@@ -1,10 +1,9 @@
-#include "backend/backend_test.h"
-
 #include <chrono>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "backend/backend_fixture.h"
 #include "platform/backend/desktop_backend_services.h"
 
 namespace cindervale::backend {

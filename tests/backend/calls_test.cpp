@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "backend/backend_test.h"
+#include "backend/backend_fixture.h"
 #include "backend/tables/tables.h"
 #include "engine/core/errors.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/backend_test.h"
+#include "backend/backend_fixture.h"
 #include "backend/qorvex_leaderboard_backend.h"
 #include "engine/core/format.h"
 #include "engine/core/json.h"

@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "backend/backend_test.h"
+#include "backend/backend_fixture.h"
 #include "engine/core/format.h"
 #include "engine/core/unicode.h"
 

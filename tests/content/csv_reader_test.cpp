@@ -1,5 +1,5 @@
 #include "content/tables/balance_csv_table.h"
-#include "support/content_test.h"
+#include "support/content_fixture.h"
 
 namespace cindervale::content {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/unicode.h"
 #include "sample_save.h"
-#include "support/content_test.h"
+#include "support/content_fixture.h"
 
 namespace cindervale::content {
 namespace {

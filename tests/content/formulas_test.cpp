@@ -4,7 +4,7 @@
 #include "content/soft_launch_content.h"
 #include "content/tarrowind_balance.h"
 #include "engine/core/errors.h"
-#include "support/content_test.h"
+#include "support/content_fixture.h"
 
 namespace cindervale::content {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/unicode.h"
 #include "engine/io/preferences.h"
-#include "support/content_test.h"
+#include "support/content_fixture.h"
 
 namespace cindervale::content {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "support/content_test.h"
+#include "support/content_fixture.h"
 
 namespace cindervale::content {
 namespace {

@@ -11,7 +11,7 @@
 #include "content/soft_launch_content.h"
 #include "engine/core/errors.h"
 #include "sample_save.h"
-#include "support/content_test.h"
+#include "support/content_fixture.h"
 
 namespace cindervale::content {
 namespace {

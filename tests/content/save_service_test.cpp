@@ -4,7 +4,7 @@
 #include "content/save/progress_json.h"
 #include "engine/core/errors.h"
 #include "engine/io/preferences.h"
-#include "support/content_test.h"
+#include "support/content_fixture.h"
 #include "support/faulty_file_system.h"
 
 namespace cindervale::content {

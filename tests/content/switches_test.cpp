@@ -1,7 +1,7 @@
 #include "content/developer_ui_policy.h"
 #include "content/feature_scope.h"
 #include "engine/scene/node.h"
-#include "support/content_test.h"
+#include "support/content_fixture.h"
 
 namespace cindervale::content {
 namespace {

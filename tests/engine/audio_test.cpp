@@ -2,7 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/io/resources.h"
 #include "engine/scene/node.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 #include "support/recording_audio_device.h"
 
 namespace cindervale::engine {

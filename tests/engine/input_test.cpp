@@ -1,6 +1,6 @@
 #include "engine/input/input.h"
 
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::test {
 namespace {

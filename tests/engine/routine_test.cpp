@@ -1,7 +1,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/event.h"
 #include "engine/core/time.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::test {
 namespace {

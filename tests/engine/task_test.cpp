@@ -5,7 +5,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/main_thread.h"
 #include "engine/scene/node.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/repetition.h"
 #include "engine/scene/scene.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
-#include "support/drawing_test.h"
+#include "support/drawing_fixture.h"
 
 namespace cindervale::engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/io/resources.h"
 #include "engine/scene/node.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::platform {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/scene/scene.h"
 #include "support/recording_audio_device.h"
-#include "support/screen_test.h"
+#include "support/screen_fixture.h"
 
 namespace cindervale::test {
 namespace {

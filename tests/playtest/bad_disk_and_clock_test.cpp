@@ -4,7 +4,7 @@
 #include "content/save/progress_json.h"
 #include "content/soft_launch_content.h"
 #include "playtest/screen_probe.h"
-#include "support/both_forms_test.h"
+#include "support/both_forms_fixture.h"
 #include "support/faulty_file_system.h"
 
 namespace cindervale::test {

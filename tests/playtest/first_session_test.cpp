@@ -1,6 +1,6 @@
 #include "content/lan.h"
 #include "content/soft_launch_content.h"
-#include "support/both_forms_test.h"
+#include "support/both_forms_fixture.h"
 
 namespace cindervale::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "support/playtest_test.h"
+#include "support/playtest_fixture.h"
 #include "world/atmosphere/world_curve.h"
 #include "world/scenery/stage1_environment_streamer.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/io/data_folder.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::engine {
 namespace {

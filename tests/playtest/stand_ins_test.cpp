@@ -10,7 +10,7 @@
 #include "session/ports/rewarded_ad_service.h"
 #include "support/fake_ports.h"
 #include "support/faulty_file_system.h"
-#include "support/playtest_test.h"
+#include "support/playtest_fixture.h"
 
 namespace cindervale::test {
 namespace {

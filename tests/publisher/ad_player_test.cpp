@@ -3,7 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "publisher/app_lovin_rewarded_ad_player.h"
-#include "publisher_test.h"
+#include "publisher_fixture.h"
 #include "support/fake_ports.h"
 
 namespace cindervale::test {

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "publisher_test.h"
+#include "publisher_fixture.h"
 #include "session/ports/publisher_analytics.h"
 #include "support/faulty_file_system.h"
 

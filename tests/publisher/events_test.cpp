@@ -2,7 +2,7 @@
 #include "content/soft_launch_content.h"
 #include "engine/core/crypto.h"
 #include "publisher/sdk/nauvo_events.h"
-#include "publisher_test.h"
+#include "publisher_fixture.h"
 #include "session/ports/publisher_analytics.h"
 
 namespace cindervale::test {

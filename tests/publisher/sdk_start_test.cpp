@@ -13,7 +13,7 @@
 #include "publisher/sdk/nauvo_popup.h"
 #include "publisher/sdk/nauvo_privacy_policy.h"
 #include "publisher/sdk/nauvo_remote_config.h"
-#include "publisher_test.h"
+#include "publisher_fixture.h"
 #include "session/ports/publisher_analytics.h"
 
 namespace cindervale::test {

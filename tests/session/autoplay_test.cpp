@@ -1,5 +1,5 @@
 #include "content/local_save_service.h"
-#include "support/playtest_test.h"
+#include "support/playtest_fixture.h"
 
 namespace cindervale::test {
 namespace {

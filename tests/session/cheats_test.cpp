@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "support/session_test.h"
+#include "support/session_fixture.h"
 
 namespace cindervale::test {
 namespace {

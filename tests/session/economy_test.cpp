@@ -1,7 +1,7 @@
 #include <limits>
 
 #include "session/core/reward_roll.h"
-#include "support/session_test.h"
+#include "support/session_fixture.h"
 
 namespace cindervale::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "session/session_features.h"
-#include "support/session_test.h"
+#include "support/session_fixture.h"
 
 namespace cindervale::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/canvas/text_label.h"
 #include "engine/scene/node.h"
 #include "session/session_features.h"
-#include "support/session_test.h"
+#include "support/session_fixture.h"
 #include "world/battle_view/soft_launch_battle_view.h"
 #include "world/enemies/enemy_actor.h"
 

@@ -9,7 +9,7 @@
 #include "engine/scene/node.h"
 #include "session/play_games/google_play_service.h"
 #include "session/play_games/in_app_review_policy.h"
-#include "support/session_test.h"
+#include "support/session_fixture.h"
 
 namespace cindervale::test {
 namespace {

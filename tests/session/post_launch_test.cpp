@@ -2,7 +2,7 @@
 
 #include "session/record/collection_bonuses.h"
 #include "session/record/season.h"
-#include "support/session_test.h"
+#include "support/session_fixture.h"
 
 namespace cindervale::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/session_test.h"
+#include "support/session_fixture.h"
 
 namespace cindervale::test {
 namespace {

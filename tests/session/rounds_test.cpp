@@ -3,7 +3,7 @@
 #include "engine/scene/node.h"
 #include "session/rounds/crowd_formation.h"
 #include "session/session_features.h"
-#include "support/session_test.h"
+#include "support/session_fixture.h"
 #include "world/enemies/enemy_actor.h"
 
 namespace cindervale::test {

@@ -4,7 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 #include "world/art/world_art.h"
 #include "world/atmosphere/mobile_curve_fog_controller.h"
 #include "world/atmosphere/run_status.h"

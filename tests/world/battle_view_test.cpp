@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
-#include "support/battle_test.h"
+#include "support/battle_fixture.h"
 #include "world/battle_view/battle_widgets.h"
 
 namespace cindervale::test {

@@ -1,6 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
-#include "support/battle_test.h"
+#include "support/battle_fixture.h"
 #include "world/enemies/enemy_death_burst.h"
 
 namespace cindervale::test {

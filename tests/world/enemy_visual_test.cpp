@@ -4,7 +4,7 @@
 #include "engine/core/format.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "support/battle_test.h"
+#include "support/battle_fixture.h"
 #include "world/battle_view/enemy_billboards.h"
 
 namespace cindervale::test {

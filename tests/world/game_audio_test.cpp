@@ -10,7 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/io/resources.h"
 #include "engine/scene/node.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 #include "support/recording_audio_device.h"
 #include "world/audio/sound_table.h"
 #include "world/layer.h"

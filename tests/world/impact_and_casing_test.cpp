@@ -2,7 +2,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
-#include "support/battle_test.h"
+#include "support/battle_fixture.h"
 #include "world/effects/world_bullet_impact_flash.h"
 #include "world/effects/world_shell_casing.h"
 

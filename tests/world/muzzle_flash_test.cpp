@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 #include "world/art/world_art.h"
 #include "world/effects/muzzle_sprite_effect.h"
 #include "world/effects/world_muzzle_flash.h"

@@ -1,7 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "support/battle_test.h"
+#include "support/battle_fixture.h"
 #include "world/projectiles/world_bullet_projectile.h"
 
 namespace cindervale::test {

@@ -3,7 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/node.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 #include "world/scenery/stage1_environment_batcher.h"
 
 namespace cindervale::world {

@@ -6,7 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 #include "world/art/world_art.h"
 #include "world/scenery/stage1_environment_streamer.h"
 #include "world/world_setup.h"

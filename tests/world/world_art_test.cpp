@@ -7,7 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
-#include "support/battle_test.h"
+#include "support/battle_fixture.h"
 #include "world/art/first_person_hand_art_rig.h"
 #include "world/art/soft_launch_visual.h"
 #include "world/art/stage_atmosphere_profile.h"

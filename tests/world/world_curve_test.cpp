@@ -5,7 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/node.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 #include "world/atmosphere/curved_renderer_bounds_padding.h"
 #include "world/atmosphere/drone_propeller_spinner.h"
 #include "world/atmosphere/mobile_curve_fog_controller.h"

@@ -81,7 +81,7 @@ void GooglePlayService::OnDisable() {
     CallNative(GamesUi.cancel, {_gamesUiRequestId});
     CallNative(Achievements.cancel, {_achievementRequestId});
   }
-  _achievementsInFlight = _scoresInFlight = false;
+  _achievementsInFlight = false;
   FinishGamesUi(false);
   if (IsConnecting()) _connection = PlayGamesConnection::Disconnected;
   FinishReview();
@@ -148,11 +148,10 @@ Routine GooglePlayService::AwaitSignIn(int id) {
   // It may be another account, so everything earned is sent again.
   if (_connection == PlayGamesConnection::Connected) {
     _achievementSync.ResetAuthentication();
-    _scoreSync.ResetAuthentication();
   }
 }
 
-// Achievements and scores
+// Achievements
 
 bool GooglePlayService::CanSync() const {
   return _connection == PlayGamesConnection::Connected && !IsBusy() && !DeveloperUiPolicy::CheatsEnabled() &&
@@ -186,28 +185,6 @@ Routine GooglePlayService::UnlockAchievements(int id, int bits) {
   SettleSync(_achievementSync, bits, result, generation);
   CallNative(Achievements.cancel, {id});
   _achievementsInFlight = false;
-}
-
-void GooglePlayService::TrySyncScores() {
-  if (_scoresInFlight || !CanSync()) return;
-  const PlayGamesLeaderboardScores scores = LocalSaveService::LastSavedPlayGamesScores();
-  if (!_scoreSync.ShouldSubmit(scores, Time::UnscaledNow())) return;
-
-  _scoreSync.Begin(Time::UnscaledNow());
-  _scoresInFlight = true;
-  _scoreRequestId = ++_nextRequestId;
-  StartRoutine(SubmitScores(_scoreRequestId, scores));
-}
-
-Routine GooglePlayService::SubmitScores(int id, PlayGamesLeaderboardScores scores) {
-  const int generation = _authenticationGeneration;
-  std::string result = Failed;
-  const bool began = CallNative(Scores.start, {id, scores.HighestStage, scores.HighestChallengeCleared});
-  if (began) co_await AwaitResult(Scores, id, result);
-
-  SettleSync(_scoreSync, scores, result, generation);
-  CallNative(Scores.cancel, {id});
-  _scoresInFlight = false;
 }
 
 // The games screens

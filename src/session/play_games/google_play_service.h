@@ -65,9 +65,6 @@ class GooglePlayService final : public Component, public IReviewPrompt {
   void SettleSync(Policy& policy, const Submitted& submitted, std::string_view result, int generation);
   void TrySyncAchievements();
   Routine UnlockAchievements(int id, int bits);
-  /// Nothing submits scores: the game has a ranking of its own.
-  void TrySyncScores();
-  Routine SubmitScores(int id, PlayGamesLeaderboardScores scores);
 
   bool ShowGamesUi(bool achievements, Completion finished);
   Routine OpenGamesUi(int id, bool achievements);
@@ -97,9 +94,8 @@ class GooglePlayService final : public Component, public IReviewPrompt {
   int _achievementRequestId = 0;
   bool _achievementsInFlight = false;
 
-  PlayGamesScoreSyncPolicy _scoreSync;
+  /// Nothing submits scores: the game has a ranking of its own. Disabling still cancels this id on the platform.
   int _scoreRequestId = 0;
-  bool _scoresInFlight = false;
 
   int _gamesUiRequestId = 0;
   bool _gamesUiRequested = false;

@@ -4,7 +4,7 @@
 #include "engine/canvas/layout_rules.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/application.h"
-#include "support/canvas_test.h"
+#include "support/canvas_fixture.h"
 
 namespace cindervale::engine {
 namespace {

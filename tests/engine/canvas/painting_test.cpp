@@ -6,7 +6,7 @@
 #include "engine/canvas/text_label.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
-#include "support/canvas_test.h"
+#include "support/canvas_fixture.h"
 
 namespace cindervale::engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/canvas/fade_group.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/input/input.h"
-#include "support/canvas_test.h"
+#include "support/canvas_fixture.h"
 
 namespace cindervale::engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/canvas/canvases.h"
 #include "engine/canvas/text_label.h"
 #include "engine/input/input.h"
-#include "support/canvas_test.h"
+#include "support/canvas_fixture.h"
 
 namespace cindervale::engine {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/node.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::test {
 namespace {

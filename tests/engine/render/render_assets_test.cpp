@@ -7,7 +7,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::test {
 namespace {

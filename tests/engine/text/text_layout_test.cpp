@@ -5,7 +5,7 @@
 #include "engine/io/resources.h"
 #include "engine/text/font.h"
 #include "engine/text/font_face.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::engine {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "platform/gl/gl_object.h"
-#include "support/drawing_test.h"
+#include "support/drawing_fixture.h"
 
 namespace cindervale::test {
 namespace {

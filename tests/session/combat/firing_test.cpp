@@ -1,5 +1,5 @@
-#include "combat_fixture.h"
 #include "content/soft_launch_content.h"
+#include "session/combat_fixture.h"
 #include "session/record/collection_bonuses.h"
 #include "session/record/weapon_stats.h"
 #include "world/battle_view/soft_launch_battle_view.h"

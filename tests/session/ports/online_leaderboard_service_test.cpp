@@ -1,6 +1,6 @@
 #include "session/ports/online_leaderboard_service.h"
 
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 #include "support/fake_leaderboard_backend.h"
 
 namespace cindervale::session {

@@ -2,7 +2,7 @@
 
 #include "session/ports/monetization_settings.h"
 #include "session/ports/port_statics.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 #include "support/fake_ports.h"
 
 namespace cindervale::test {

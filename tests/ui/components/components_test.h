@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/content_statics.h"
-#include "support/canvas_test.h"
+#include "support/canvas_fixture.h"
 #include "ui/components/ui_components.h"
 
 namespace cindervale::test {

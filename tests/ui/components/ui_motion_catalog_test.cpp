@@ -1,6 +1,6 @@
 #include "ui/components/ui_motion_catalog.h"
 
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "content/soft_launch_content.h"
-#include "support/both_forms_test.h"
+#include "support/both_forms_fixture.h"
 #include "support/fake_ports.h"
 
 namespace cindervale::test {

@@ -1,6 +1,6 @@
 #include "content/lan.h"
 #include "engine/canvas/text_field.h"
-#include "support/both_forms_test.h"
+#include "support/both_forms_fixture.h"
 
 namespace cindervale::ui {
 namespace {

@@ -1,6 +1,6 @@
 #include "content/local_save_service.h"
 #include "content/soft_launch_content.h"
-#include "support/both_forms_test.h"
+#include "support/both_forms_fixture.h"
 #include "ui/screen/node_ref.h"
 
 namespace cindervale::test {

@@ -1,7 +1,7 @@
 #include "content/lan.h"
 #include "content/soft_launch_content.h"
 #include "content/tables/balance_csv_table.h"
-#include "support/both_forms_test.h"
+#include "support/both_forms_fixture.h"
 #include "ui/screen/node_ref.h"
 
 namespace cindervale::test {

@@ -4,7 +4,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvases.h"
 #include "playtest/screen_probe.h"
-#include "support/screen_test.h"
+#include "support/screen_fixture.h"
 #include "ui/popups/aquarium/fish_motion.h"
 #include "ui/screen/widget_access.h"
 

@@ -1,6 +1,6 @@
 #include "ui/popups/purchase_offers.h"
 
-#include "support/both_forms_test.h"
+#include "support/both_forms_fixture.h"
 #include "support/fake_ports.h"
 #include "ui/screen/widget_factory.h"
 

@@ -8,7 +8,7 @@
 #include "leaderboard/leaderboard_server.h"
 #include "session/ports/online_leaderboard_service.h"
 #include "session/session_features.h"
-#include "support/both_forms_test.h"
+#include "support/both_forms_fixture.h"
 #include "support/fake_leaderboard_backend.h"
 #include "support/faulty_file_system.h"
 #include "ui/screen/palette.h"

@@ -5,7 +5,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/input/input.h"
 #include "playtest/screen_probe.h"
-#include "support/both_forms_test.h"
+#include "support/both_forms_fixture.h"
 #include "support/recording_audio_device.h"
 #include "ui/components/runtime_scale_pop.h"
 #include "ui/popups/weapons/weapon_drag.h"

@@ -1,7 +1,7 @@
 #include "ui/screen/widget_factory.h"
 
 #include "content/content_statics.h"
-#include "support/canvas_test.h"
+#include "support/canvas_fixture.h"
 #include "ui/components/ui_lan.h"
 #include "ui/screen/runtime_typography.h"
 #include "ui/shell/shell_components.h"

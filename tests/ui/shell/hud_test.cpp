@@ -11,7 +11,7 @@
 #include "engine/render/sprite.h"
 #include "playtest/screen_probe.h"
 #include "support/recording_audio_device.h"
-#include "support/screen_test.h"
+#include "support/screen_fixture.h"
 #include "ui/screen/authored_binder.h"
 
 namespace cindervale::test {

@@ -1,6 +1,6 @@
 #include "content/lan.h"
 #include "engine/canvas/fade_group.h"
-#include "support/screen_test.h"
+#include "support/screen_fixture.h"
 #include "ui/screen/screen_layers.h"
 #include "ui/screen/widget_access.h"
 

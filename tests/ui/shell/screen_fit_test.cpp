@@ -16,7 +16,7 @@
 #include "engine/canvas/pointer_events.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
-#include "support/both_forms_test.h"
+#include "support/both_forms_fixture.h"
 #include "ui/screen/palette.h"
 
 namespace cindervale::test {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "playtest/script_runner.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::test {
 

@@ -1,7 +1,7 @@
-#include "combat_fixture.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_router.h"
 #include "engine/canvas/image.h"
+#include "session/combat_fixture.h"
 
 namespace cindervale::session {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/playtest_test.h"
+#include "support/playtest_fixture.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "engine/render/rendering.h"
 #include "platform/gl/gl_device.h"
 #include "platform/window.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::test {
 

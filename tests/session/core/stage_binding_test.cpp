@@ -1,8 +1,8 @@
-#include "combat_fixture.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/errors.h"
 #include "engine/render/bend.h"
 #include "engine/render/render_settings.h"
+#include "session/combat_fixture.h"
 #include "world/atmosphere/world_curve.h"
 #include "world/scenery/stage1_environment_streamer.h"
 

@@ -5,7 +5,7 @@
 #include "engine/render/bend.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "support/content_test.h"
+#include "support/content_fixture.h"
 #include "support/recording_audio_device.h"
 #include "ui/components/runtime_haptics.h"
 #include "ui/components/ui_motion_catalog.h"

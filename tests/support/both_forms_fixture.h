@@ -5,7 +5,7 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/scene.h"
-#include "support/screen_test.h"
+#include "support/screen_fixture.h"
 
 namespace cindervale::test {
 

@@ -13,7 +13,7 @@
 #include "publisher/sdk/nauvo_diagnostics.h"
 #include "publisher/sdk/nauvo_sdk_configs.h"
 #include "session/ports/port_statics.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::test {
 

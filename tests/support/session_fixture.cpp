@@ -1,4 +1,4 @@
-#include "support/session_test.h"
+#include "support/session_fixture.h"
 
 #include "content/lan.h"
 #include "content/local_save_service.h"

@@ -7,7 +7,7 @@
 #include "content/player_progress.h"
 #include "engine/canvas/text_label.h"
 #include "session/cindervale_game.h"
-#include "support/playtest_test.h"
+#include "support/playtest_fixture.h"
 #include "ui/shell/document_fidelity_ui.h"
 
 namespace cindervale::test {

@@ -1,4 +1,4 @@
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 #include <cmath>
 #include <filesystem>

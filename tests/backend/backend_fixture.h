@@ -3,7 +3,7 @@
 #include "backend/fake_services.h"
 #include "backend/qx.h"
 #include "leaderboard/leaderboard_server.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::backend {
 

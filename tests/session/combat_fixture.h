@@ -9,7 +9,7 @@
 #include "session/combat/combat.h"
 #include "session/core/session_state.h"
 #include "session/session_events.h"
-#include "support/content_test.h"
+#include "support/content_fixture.h"
 #include "world/enemies/enemy_actor.h"
 
 namespace cindervale::session {

@@ -7,7 +7,7 @@
 #include "content/content_statics.h"
 #include "engine/io/file_system.h"
 #include "engine/io/resources.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::test {
 

@@ -1,4 +1,4 @@
-#include "support/screen_test.h"
+#include "support/screen_fixture.h"
 
 #include <stdexcept>
 

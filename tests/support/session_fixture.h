@@ -9,7 +9,7 @@
 #include "content/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "session/cindervale_game.h"
-#include "support/content_test.h"
+#include "support/content_fixture.h"
 #include "support/fake_leaderboard_backend.h"
 #include "support/fake_ports.h"
 #include "support/faulty_file_system.h"

@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "combat_fixture.h"
 #include "content/soft_launch_content.h"
 #include "engine/io/resources.h"
 #include "engine/render/line_renderer.h"
@@ -9,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "session/aim/engagement.h"
+#include "session/combat_fixture.h"
 #include "session/view/aim_reticles.h"
 #include "session/view/shot_launcher.h"
 #include "world/art/first_person_hand_art_rig.h"

@@ -1,4 +1,4 @@
-#include "combat_fixture.h"
+#include "session/combat_fixture.h"
 
 namespace cindervale::session {
 namespace {

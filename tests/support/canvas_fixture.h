@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/canvas/canvas_rect.h"
-#include "support/engine_test.h"
+#include "support/engine_fixture.h"
 
 namespace cindervale::test {
 

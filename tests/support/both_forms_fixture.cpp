@@ -1,4 +1,4 @@
-#include "support/both_forms_test.h"
+#include "support/both_forms_fixture.h"
 
 #include <algorithm>
 #include <stdexcept>

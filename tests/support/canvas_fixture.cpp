@@ -1,4 +1,4 @@
-#include "support/canvas_test.h"
+#include "support/canvas_fixture.h"
 
 #include <nlohmann/json.hpp>
 
