@@ -12,6 +12,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
+#include "session/calendar/season_reward.h"
 #include "session/current_aim.h"
 #include "session/ports/completion.h"
 #include "session/ports/local_product.h"
@@ -205,6 +206,8 @@ class CindervaleGame final : public Component, public SessionEvents, public worl
   static Instant CurrentSeasonEndUtc();
   int SeasonLevel() const;
   float SeasonLevelProgress() const;
+  /// What a tier of a track pays, the same whether or not it is claimed.
+  static SeasonReward SeasonRewardAt(SeasonTrack track, int tierIndex);
   bool IsSeasonRewardClaimed(int tierIndex) const;
   bool IsSeasonPremiumRewardClaimed(int tierIndex) const;
   bool ClaimSeasonReward(int tierIndex);

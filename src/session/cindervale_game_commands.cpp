@@ -193,6 +193,9 @@ std::string CindervaleGame::CurrentSeasonId() { return SeasonIdFor(WallClock::Ut
 Instant CindervaleGame::CurrentSeasonEndUtc() { return SeasonEndFor(WallClock::UtcNow()); }
 int CindervaleGame::SeasonLevel() const { return session::SeasonLevel(Progress()); }
 float CindervaleGame::SeasonLevelProgress() const { return session::SeasonLevelProgress(Progress()); }
+SeasonReward CindervaleGame::SeasonRewardAt(SeasonTrack track, int tierIndex) {
+  return SeasonPass::RewardAt(track, tierIndex);
+}
 bool CindervaleGame::IsSeasonRewardClaimed(int tierIndex) const {
   return _features->seasonPass.IsClaimed(SeasonTrack::Free, tierIndex);
 }

@@ -63,6 +63,13 @@ const TrackRules& RulesOf(SeasonTrack track) { return track == SeasonTrack::Vip 
 
 }  // namespace
 
+SeasonReward SeasonPass::RewardAt(SeasonTrack track, int tier) {
+  if (tier < 0 || tier >= SeasonRewardTierCount) return {};
+  const TrackRules& rules = RulesOf(track);
+  if (const std::optional<WeaponGrade> grade = rules.WeaponAt(tier)) return {.Gems = 0, .Weapon = grade};
+  return {.Gems = SeasonFreeRewardGems[tier] * rules.gemFactor, .Weapon = std::nullopt};
+}
+
 bool SeasonPass::IsClaimed(SeasonTrack track, int tier) const {
   return HasBit(_state.Progress().*RulesOf(track).claimMask, tier, SeasonRewardTierCount);
 }
@@ -77,8 +84,7 @@ bool SeasonPass::Claim(SeasonTrack track, int tier) {
   if (!CheckCanClaim(track, tier)) return false;
 
   const TrackRules& rules = RulesOf(track);
-  const std::optional<WeaponGrade> grade = rules.WeaponAt(tier);
-  const int gems = SeasonFreeRewardGems[tier] * rules.gemFactor;
+  const auto [gems, grade] = RewardAt(track, tier);
   SetBit(progress.*rules.claimMask, tier);
   Credit(progress.Gems, gems);
   if (grade) progress.AddWeapon(WeaponKind::Single, *grade);

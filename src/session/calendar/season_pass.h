@@ -1,12 +1,10 @@
 #pragma once
 
-#include "session/layer.h"
+#include "session/calendar/season_reward.h"
 
 namespace cindervale::session {
 
 struct SessionState;
-
-enum class SeasonTrack : int { Free, Vip };
 
 /// The season's ten tiers of rewards, one for each level, on two tracks.
 class SeasonPass {
@@ -15,6 +13,8 @@ class SeasonPass {
 
   bool IsClaimed(SeasonTrack track, int tier) const;
   bool Claim(SeasonTrack track, int tier);
+  /// Nothing for a tier outside the season.
+  static SeasonReward RewardAt(SeasonTrack track, int tier);
 
  private:
   /// Tells the player why not.

@@ -1,6 +1,7 @@
 #include "components_test.h"
 #include "ui/components/runtime_popup_backdrop_dismiss.h"
 #include "ui/components/runtime_scale_pop.h"
+#include "ui/components/ui_motion.h"
 #include "ui/components/ui_upgrade_success_feedback.h"
 
 namespace cindervale::test {
@@ -85,6 +86,36 @@ TEST_F(InputComponentsTest, APanelPopsOpenEachTimeItIsShown) {
     EXPECT_EQ(frame.Get<FadeGroup>()->Alpha(), 1);
     frame.SetActive(false);
   }
+}
+
+TEST_F(InputComponentsTest, AMotionSetUpFromCodeMovesItsTargetOnlyOnItsTrigger) {
+  Node& button = Build(R"({"name": "Go", "components": {"Rect": {"top": [100, 100, 400, 200]}, "Image": {},
+      "Button": {}}, "children": [{"name": "Face", "components": {"Rect": {}}}]})");
+  Node& face = *button.Find("Face");
+  auto& motion = button.GetOrAdd<UiMotion>();
+  motion.ConfigureButton(std::make_shared<UiMotionCatalog>(), UiButtonMotionStyle::Snappy, face.Get<CanvasRect>());
+  button.SetActive(false);
+  button.SetActive(true);
+  EXPECT_EQ(face.LocalScale(), Vec3(1));
+
+  Press(ScreenRectOf("Go").Center());
+  RunFor(0.1);
+  EXPECT_NEAR(face.LocalScale().x, UiMotionCatalog::FallbackSnappyButton.PressScale, 1e-9);
+  EXPECT_EQ(button.LocalScale(), Vec3(1));
+  Release(ScreenRectOf("Go").Center());
+  RunFor(0.5);
+  EXPECT_EQ(face.LocalScale(), Vec3(1));
+
+  auto& fade = button.GetOrAdd<FadeGroup>();
+  motion.ConfigurePopup(std::make_shared<UiMotionCatalog>(), UiPopupMotionStyle::Pop, nullptr, &fade);
+  button.SetActive(false);
+  button.SetActive(true);
+  EXPECT_LT(button.LocalScale().x, 1);
+  EXPECT_LT(fade.Alpha(), 0.5);
+  RunFor(0.5);
+  EXPECT_EQ(button.LocalScale(), Vec3(1));
+  EXPECT_EQ(fade.Alpha(), 1);
+  EXPECT_EQ(face.LocalScale(), Vec3(1));
 }
 
 TEST_F(InputComponentsTest, AHeldCardKeepsOneStreamOfArrowsThatOutlivesTheRelease) {

@@ -1,3 +1,6 @@
+#include <cctype>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "content/lan.h"
@@ -133,6 +136,25 @@ TEST_F(PostLaunchPopups, FishAreDrawnUntilTheDrawsOrTheRoomRunOut) {
     }
   }
   EXPECT_NE(school[0]->GetRect().AnchoredPosition(), start);
+}
+
+TEST_F(PostLaunchPopups, AHeldFishStaysPutUntilItIsLetGo) {
+  StartAsVeteran([](PlayerProgress& progress) { progress.FishInventory = {{1, 0}, {2, 0}}; });
+  Tap("Side_생선");
+  auto school = Named("FishLayer").GetAllInChildren<RuntimeAquariumFishMotion>();
+  ASSERT_EQ(school.size(), 2u);
+  RuntimeAquariumFishMotion& held = *school[0];
+  const Vec2 other = school[1]->GetRect().AnchoredPosition();
+
+  held.SetDragging(true);
+  const Vec2 grip = held.GetRect().AnchoredPosition();
+  simulation->Wait(1);
+  EXPECT_EQ(held.GetRect().AnchoredPosition(), grip);
+  EXPECT_NE(school[1]->GetRect().AnchoredPosition(), other);
+
+  held.SetDragging(false);
+  simulation->Wait(1);
+  EXPECT_NE(held.GetRect().AnchoredPosition(), grip);
 }
 
 TEST_F(PostLaunchPopups, AFishMergesOnlyIntoItsTwinBelowTheTopSpecies) {
@@ -301,6 +323,32 @@ TEST_F(PostLaunchPopups, BothSeasonTracksPayAgainInTheNextSeason) {
   Tap("SeasonFreeReward_0");
   Tap("SeasonPremiumReward_0");
   EXPECT_EQ(Progress().Gems, 240 + 720 + 200 + 600);
+}
+
+TEST_F(PostLaunchPopups, EachSeasonCardPaysWhatItShows) {
+  StartAsVeteran([](PlayerProgress& progress) { progress.SeasonXp = 900; });
+  Tap("HudMission");
+
+  const std::pair<const char*, const char*> cards[] = {{"SeasonFreeReward_7", "A"},
+                                                       {"SeasonFreeReward_8", "520"},
+                                                       {"SeasonPremiumReward_7", "S"},
+                                                       {"SeasonPremiumReward_8", "1560"}};
+  for (const auto& [card, shown] : cards) {
+    SCOPED_TRACE(card);
+    ASSERT_EQ(LabelOf(card), shown);
+    const int gems = Progress().Gems;
+    const std::size_t weapons = Progress().Weapons.size();
+    Tap(card);
+    ASSERT_EQ(LabelOf(card), "받음");
+    if (std::isdigit(static_cast<unsigned char>(*shown))) {
+      EXPECT_EQ(Progress().Gems - gems, std::stoi(shown));
+      EXPECT_EQ(Progress().Weapons.size(), weapons);
+    } else {
+      EXPECT_EQ(Progress().Gems, gems);
+      ASSERT_EQ(Progress().Weapons.size(), weapons + 1);
+      EXPECT_EQ(NameOf(Progress().Weapons.back().Grade), shown);
+    }
+  }
 }
 
 TEST_F(PostLaunchPopups, AutomationBuysUpgradesOnceSwitchedOn) {

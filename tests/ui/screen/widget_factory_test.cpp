@@ -1,6 +1,7 @@
 #include "ui/screen/widget_factory.h"
 
 #include "content/content_statics.h"
+#include "engine/canvas/mesh_effects.h"
 #include "support/canvas_fixture.h"
 #include "ui/components/ui_lan.h"
 #include "ui/screen/runtime_typography.h"
@@ -29,6 +30,19 @@ TEST_F(WidgetFactoryTest, OnlyLightTextIsOutlined) {
   for (const auto& [color, width] : cases) {
     EXPECT_NEAR(widgets.CreateText("Text", canvas, "a", 20, color).Look().outlineWidth, width, 1e-9);
   }
+}
+
+TEST_F(WidgetFactoryTest, OnlyAPictureTakesAShadow) {
+  const Color shade{0.1f, 0.2f, 0.3f, 0.6f};
+  Image& picture = widgets.CreateImage("Picture", canvas);
+  widgets.AddShadow(picture, shade, 4);
+  ASSERT_NE(picture.GetNode().Get<ShadowEffect>(), nullptr);
+  EXPECT_EQ(picture.GetNode().Get<ShadowEffect>()->GetColor(), shade);
+  EXPECT_EQ(picture.GetNode().Get<OutlineEffect>(), nullptr);
+
+  TextLabel& text = widgets.CreateText("Text", canvas, "a", 20, Ink);
+  widgets.AddShadow(text, shade, 4);
+  EXPECT_EQ(text.GetNode().Get<ShadowEffect>(), nullptr);
 }
 
 TEST_F(WidgetFactoryTest, HydrationClaimsEachAuthoredNodeOnceAndKeepsItsValues) {

@@ -1,6 +1,6 @@
 #include "ui/popups/season/season_rail.h"
 
-#include <array>
+#include <string>
 
 #include "content/player_progress.h"
 #include "session/cindervale_game.h"
@@ -20,7 +20,10 @@ constexpr double RowWidth = TierCount * TierPitch;
 
 constexpr Color ClaimedColor = Color::Hex(0xC4E6DA);
 
-constexpr bool IsWeaponTier(int tier) { return tier == 2 || tier == 7; }
+/// A weapon's grade, or the gems.
+std::string RewardText(const SeasonReward& reward) {
+  return reward.Weapon ? NameOf(*reward.Weapon) : Format("{0}", reward.Gems);
+}
 
 }  // namespace
 
@@ -29,8 +32,7 @@ struct SeasonRail::Track {
   std::string_view skin;
   double top;
   double height;
-  /// Gems, or a weapon's grade.
-  std::array<std::string_view, TierCount> values;
+  SeasonTrack season;
   bool (CindervaleGame::*isClaimed)(int) const;
   bool (CindervaleGame::*claim)(int);
 };
@@ -40,14 +42,14 @@ const SeasonRail::Track SeasonRail::Tracks[2] = {
      .skin = "CardCyan",
      .top = 30,
      .height = 172,
-     .values = {"200", "240", "B", "320", "360", "400", "440", "A", "520", "560"},
+     .season = SeasonTrack::Free,
      .isClaimed = &CindervaleGame::IsSeasonRewardClaimed,
      .claim = &CindervaleGame::ClaimSeasonReward},
     {.cardName = "SeasonPremiumReward_{0}",
      .skin = "CardPurple",
      .top = 321,
      .height = 172,
-     .values = {"600", "720", "A", "960", "1080", "1200", "1320", "S", "1560", "1680"},
+     .season = SeasonTrack::Vip,
      .isClaimed = &CindervaleGame::IsSeasonPremiumRewardClaimed,
      .claim = &CindervaleGame::ClaimPremiumSeasonReward},
 };
@@ -89,7 +91,8 @@ SeasonRail::Card SeasonRail::BuildCard(const PanelBuilder& row, const Track& tra
   Button& button = row.SkinButton(Format(track.cardName, tier), track.skin, box, "", {32, Cream, 3},
                                   [this, &track, tier] { (Game().*track.claim)(tier); });
   const PanelBuilder face = row.Inside(button);
-  face.Icon("Icon", IconPath(IsWeaponTier(tier) ? "Weapons" : "Gem"), Anchors{{0.18, 0.34}, {0.82, 0.93}});
+  const bool weapon = CindervaleGame::SeasonRewardAt(track.season, tier).Weapon.has_value();
+  face.Icon("Icon", IconPath(weapon ? "Weapons" : "Gem"), Anchors{{0.18, 0.34}, {0.82, 0.93}});
   return {.track = &track,
           .tier = tier,
           .button = button,
@@ -106,7 +109,7 @@ void SeasonRail::RefreshCard(const Card& card) const {
   SetSprite(card.face, LoadSprite(SkinPath(claimed ? "CardGray" : track.skin)));
   SetColor(card.face, claimed ? ClaimedColor : Color::White);
   SetInteractable(card.button, reached && !claimed);
-  SetText(card.label, claimed ? "받음" : track.values[card.tier]);
+  SetText(card.label, claimed ? "받음" : RewardText(CindervaleGame::SeasonRewardAt(track.season, card.tier)));
   SetActive(card.claimed, claimed);
   SetActive(card.lock, !claimed && !reached);
 }
