@@ -31,6 +31,11 @@ int WeaponDefinition::UpgradeCostAtLevel(int level) const {
   return SaturatingAdd(UpgradeBaseCost, SaturatingMultiply(level, UpgradeCostPerLevel));
 }
 
+std::string KindName(WeaponKind kind) {
+  constexpr const char* Names[] = {"단발", "샷건", "관통", "폭발"};
+  return Names[static_cast<int>(IsDefined(kind) ? kind : WeaponKind::Explosive)];
+}
+
 float HeroDefinition::DamageBonusAtLevel(int level) const {
   return DamageBonus + DamageBonusPerLevel * static_cast<float>(ClampLevel(level, MaxLevel));
 }

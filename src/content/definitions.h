@@ -39,6 +39,9 @@ struct WeaponDefinition {
   int UpgradeCostAtLevel(int level) const;
 };
 
+/// The kind's name in Korean; an unknown kind reads as the last one.
+std::string KindName(WeaponKind kind);
+
 struct EnemyDefinition {
   int Id = 0;
   std::string Name;

@@ -6,6 +6,9 @@
 
 namespace cindervale::content {
 
+/// The highest level of an upgrade. Stored levels count from 0 and are shown from 1.
+inline constexpr int MaxUpgradeLevel = 5000;
+
 /// The global settings: each member is the row of "Balance/GameBalance" with its name.
 struct GameBalanceRules {
   std::int64_t StartingCoins = 0;

@@ -6,7 +6,6 @@
 #include "content/localization/translator.h"
 #include "content/tables/balance_csv_table.h"
 #include "engine/core/application.h"
-#include "engine/core/unicode.h"
 #include "engine/io/preferences.h"
 
 namespace cindervale::content {
@@ -40,12 +39,7 @@ std::string Lan::GetForLanguage(std::string_view keyOrKorean, GameLanguage langu
 
 bool Lan::HasKey(std::string_view keyOrKorean) { return !keyOrKorean.empty() && EnsureLoaded().Has(keyOrKorean); }
 
-bool Lan::ContainsKorean(std::string_view text) {
-  for (std::size_t offset = 0; offset < text.size();) {
-    if (IsHangulSyllable(NextCodePoint(text, offset))) return true;
-  }
-  return false;
-}
+bool Lan::ContainsKorean(std::string_view text) { return content::ContainsKorean(text); }
 
 GameLanguage Lan::CurrentLanguage() {
   if (!currentLanguage) currentLanguage = PreferredLanguage();

@@ -224,10 +224,7 @@ int SoftLaunchContent::RebirthPointReward(int maxStage, int round) {
 
 std::string SoftLaunchContent::KindLocalizationKey(WeaponKind kind) { return Format("Weapon.Kind.{0}", NameOf(kind)); }
 
-std::string SoftLaunchContent::KindName(WeaponKind kind) {
-  constexpr const char* Names[] = {"단발", "샷건", "관통", "폭발"};
-  return Names[static_cast<int>(IsDefined(kind) ? kind : WeaponKind::Explosive)];
-}
+std::string SoftLaunchContent::KindName(WeaponKind kind) { return content::KindName(kind); }
 
 Color SoftLaunchContent::GradeColor(WeaponGrade grade) {
   constexpr std::uint32_t Colors[] = {0xC68C5A, 0xF2B34D, 0x48BBC4, 0x5A9E4B, 0xC1A44A};

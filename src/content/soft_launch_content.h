@@ -17,8 +17,7 @@ struct WeaponSave;
 /// `FormatError`. References and spans hold until `Clear`. A lookup of something absent throws `KeyNotFoundError`.
 class SoftLaunchContent {
  public:
-  /// Stored levels count from 0 and are shown from 1.
-  static constexpr int MaxUpgradeLevel = 5000;
+  static constexpr int MaxUpgradeLevel = content::MaxUpgradeLevel;
 
   static void EnsureInitialized();
   static void Clear();

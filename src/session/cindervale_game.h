@@ -13,6 +13,7 @@
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "session/calendar/season_reward.h"
+#include "session/companions.h"
 #include "session/current_aim.h"
 #include "session/ports/completion.h"
 #include "session/ports/local_product.h"
@@ -34,7 +35,7 @@ struct SessionFeatures;
 ///
 /// A command saves at once. It answers false when it is refused or its save fails; the record is then as it was, and a
 /// toast has usually told the player why. A `Completion` is called exactly once, unless the session is gone by then.
-class CindervaleGame final : public Component, public SessionEvents, public world::RunStatus {
+class CindervaleGame final : public Component, public SessionEvents, public world::RunStatus, public IGameSession {
  public:
   CindervaleGame();
   ~CindervaleGame() override;
@@ -44,7 +45,7 @@ class CindervaleGame final : public Component, public SessionEvents, public worl
   // The record
 
   /// A reload or a reset replaces it: do not keep the reference.
-  PlayerProgress& Progress() const;
+  PlayerProgress& Progress() const override;
   bool SaveProgress();
   bool ReloadProgress();
   void ToggleBgm();

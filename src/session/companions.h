@@ -2,10 +2,16 @@
 
 #include <functional>
 
+#include "content/enums.h"
 #include "engine/scene/component.h"
 #include "session/layer.h"
 
-// The two components that share the session's node. It finds them by these interfaces and runs without either.
+namespace cindervale::content {
+struct PlayerProgress;
+}  // namespace cindervale::content
+
+// The two components that share the session's node, and what they read of the session. It finds them by these
+// interfaces and runs without either.
 namespace cindervale::session {
 
 /// What the session asks of the screen.
@@ -34,6 +40,17 @@ class IReviewPrompt {
 
  protected:
   ~IReviewPrompt() = default;
+};
+
+/// What the games service reads of the session.
+class IGameSession {
+ public:
+  virtual RunMode Mode() const = 0;
+  /// A reload or a reset replaces it: do not keep the reference.
+  virtual PlayerProgress& Progress() const = 0;
+
+ protected:
+  ~IGameSession() = default;
 };
 
 /// What the session adds to its node before the first frame, in this order, where the node lacks it.

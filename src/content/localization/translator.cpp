@@ -1,6 +1,5 @@
 #include "content/localization/translator.h"
 
-#include "content/lan.h"
 #include "content/tables/balance_csv_table.h"
 #include "engine/core/unicode.h"
 
@@ -16,6 +15,13 @@ std::string Unescape(std::string_view cell) { return ReplaceAll(cell, "\\n", "\n
 
 }  // namespace
 
+bool ContainsKorean(std::string_view text) {
+  for (std::size_t offset = 0; offset < text.size();) {
+    if (IsHangulSyllable(NextCodePoint(text, offset))) return true;
+  }
+  return false;
+}
+
 void Translator::Add(const BalanceCsvRow& row) {
   const LocalizedRow& added = _rows.emplace_back(
       LocalizedRow{row.String("Key"), Unescape(row.String("Korean")), Unescape(row.String("English"))});
@@ -27,7 +33,7 @@ void Translator::Add(const BalanceCsvRow& row) {
   const std::size_t length = Utf16Length(added.korean);
   if (TextPattern::HasPlaceholder(added.korean)) {
     _patterns.emplace(length, TextPattern(added.korean, added.english));
-  } else if (Lan::ContainsKorean(added.korean)) {
+  } else if (ContainsKorean(added.korean)) {
     _literalReplacements.emplace(length, &added);
   }
 }
@@ -44,7 +50,7 @@ std::string Translator::Translate(std::string_view text, GameLanguage language) 
 
 std::string Translator::ToEnglish(std::string_view text, int depth) {
   if (const auto row = _byKey.find(text); row != _byKey.end()) return row->second->english;
-  if (depth > MaxFragmentDepth || !Lan::ContainsKorean(text)) return std::string(text);
+  if (depth > MaxFragmentDepth || !ContainsKorean(text)) return std::string(text);
   if (const auto row = _byKorean.find(text); row != _byKorean.end()) return row->second->english;
   // What a fragment becomes depends on how deep it lies, so only whole texts are cached.
   if (depth > 0) return MatchComposed(text, depth);

@@ -14,6 +14,9 @@ namespace cindervale::content {
 
 class BalanceCsvRow;
 
+/// Whether the text holds a Hangul syllable.
+bool ContainsKorean(std::string_view text);
+
 /// The rows of the language table and the ways a text is found among them.
 class Translator {
  public:

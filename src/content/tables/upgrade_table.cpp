@@ -2,15 +2,15 @@
 #include <cmath>
 #include <utility>
 
+#include "content/game_balance_rules.h"
 #include "content/scientific.h"
-#include "content/soft_launch_content.h"
 #include "content/tables/loaders.h"
 #include "engine/core/saturate.h"
 
 namespace cindervale::content {
 namespace {
 
-constexpr int LevelCount = SoftLaunchContent::MaxUpgradeLevel + 1;
+constexpr int LevelCount = MaxUpgradeLevel + 1;
 constexpr int BasePercent = 100;
 
 int WholePercent(double fraction) { return SaturatingCast<int>(std::round(fraction * 100)); }

@@ -2,8 +2,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "content/definitions.h"
 #include "content/player_progress.h"
-#include "content/soft_launch_content.h"
 #include "content/tables/loaders.h"
 
 namespace cindervale::content {
@@ -51,7 +51,7 @@ void RequireEveryWeapon(const Catalogue& catalogue) {
   for (const WeaponGrade grade : EnumValues<WeaponGrade>) {
     for (const WeaponKind kind : EnumValues<WeaponKind>) {
       RequireContent(catalogue.FindWeapon(kind, grade), "Weapons.csv에 {0}등급 {1} 무기가 없습니다.", NameOf(grade),
-                     SoftLaunchContent::KindName(kind));
+                     KindName(kind));
     }
   }
 }

@@ -7,7 +7,6 @@
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
-#include "session/cindervale_game.h"
 #include "session/ports/in_app_purchase_service.h"
 #include "session/ports/privacy_center_service.h"
 #include "session/ports/rewarded_ad_service.h"
@@ -48,7 +47,7 @@ void GooglePlayService::ResetStatics() {
 }
 
 void GooglePlayService::OnStart() {
-  _game = GetNode().Get<CindervaleGame>();
+  _game = dynamic_cast<Component*>(GetNode().Get<IGameSession>());
   if (!IsSupported()) return;
   _reviewHistory.Load();
   Authenticate(false);
@@ -232,12 +231,13 @@ void GooglePlayService::RecordCompletedRound() {
 bool GooglePlayService::IsSafeForReview() const {
   if (!IsInForeground() || IsConnecting() || _gamesUiRequested || OtherPlatformUiBusy()) return false;
   const IGameScreen* const screen = GetNode().Get<IGameScreen>();
-  return _game && _game->Mode() == RunMode::Main && screen && !screen->IsBlockingPopupOpen();
+  const IGameSession* const game = Game();
+  return game && game->Mode() == RunMode::Main && screen && !screen->IsBlockingPopupOpen();
 }
 
 bool GooglePlayService::TryRequestReview(std::function<void()> finished) {
   if (!IsSupported() || _reviewInFlight || !IsSafeForReview()) return false;
-  if (!_reviewHistory.TryBeginAttempt(_game->Progress().HasCompletedEarlyTutorial)) return false;
+  if (!_reviewHistory.TryBeginAttempt(Game()->Progress().HasCompletedEarlyTutorial)) return false;
 
   _reviewInFlight = true;
   _reviewFinished = std::move(finished);

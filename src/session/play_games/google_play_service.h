@@ -13,7 +13,6 @@
 
 namespace cindervale::session {
 
-class CindervaleGame;
 struct PlayServicesAction;
 
 enum class PlayGamesConnection : int { Unsupported, Connecting, Connected, Disconnected, NotConfigured };
@@ -53,6 +52,8 @@ class GooglePlayService final : public Component, public IReviewPrompt {
 
   bool IsConnecting() const { return _connection == PlayGamesConnection::Connecting; }
   bool IsInForeground() const { return !_paused && _focused; }
+  /// Null while the node has no session.
+  const IGameSession* Game() const { return dynamic_cast<const IGameSession*>(_game.Get()); }
   static bool OtherPlatformUiBusy();
 
   bool CallNative(std::string_view method, std::initializer_list<Argument> arguments);
@@ -78,7 +79,8 @@ class GooglePlayService final : public Component, public IReviewPrompt {
 
   static inline int _nextRequestId = 0;
 
-  Handle<CindervaleGame> _game;
+  /// The component on the node that is the `IGameSession`.
+  Handle<Component> _game;
   std::shared_ptr<IPlayServicesBridge> _bridge;
   bool _paused = false;
   bool _focused = true;
