@@ -24,6 +24,9 @@ constexpr Vec2 SwitchCaptionMax{0.98, 0.41};
 
 /// Where the top row's buttons stand, by slot.
 constexpr double TopX[] = {109, 190};
+static_assert(std::ranges::all_of(LobbyButtonRows, [](const LobbyButtonRow& row) {
+  return row.spot != LobbySpot::Top || (row.slot >= 0 && row.slot < static_cast<int>(std::size(TopX)));
+}));
 
 void Nudge(Image& icon, double x) {
   icon.GetRect().SetAnchoredPosition(icon.GetRect().AnchoredPosition() + Vec2(x, 0));
