@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "backend/layer.h"
+#include "engine/core/enum_names.h"
 
 namespace cindervale::engine {
 class Fields;
@@ -16,6 +17,7 @@ namespace cindervale::backend {
 enum class ConnectionType : int { Local = 0, Dev = 1, Live = 2, Custom = 3 };
 
 constexpr std::array<std::string_view, 4> EnumNames(ConnectionType) { return {"Local", "Dev", "Live", "Custom"}; }
+static_assert(NamesMatchEnum<ConnectionType>(EnumNames(ConnectionType{})));
 
 /// The resource "QorvexConfig". Addresses are absolute and have no trailing "/".
 struct QorvexConfig {

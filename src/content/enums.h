@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "content/layer.h"
+#include "engine/core/enum_names.h"
 
 // The numbers are stored in save files and the names are spelled out in the tables: change neither.
 namespace cindervale::content {
@@ -53,9 +55,32 @@ inline constexpr auto UpgradeKindNames = NameList("Attack", "FireRate", "Income"
 inline constexpr auto RunModeNames = NameList("Main", "Challenge", "BossRaid", "Mine");
 inline constexpr auto LobbyUnlockConditionNames = NameList("Always", "MaxStage", "AttackLevel");
 inline constexpr auto GameLanguageNames = NameList("Korean", "English");
-inline constexpr auto LobbyFeatureNames =
-    NameList("Options", "Attendance", "Ranking", "Rebirth", "Pet", "Aquarium", "Skins", "Weapons", "Shop",
-             "Exploration", "Hunting", "Boss", "Mine", "Challenge", "AutoGem", "Automation", "Season", "Buffs");
+
+/// One row for each lobby feature, in value order. A post-launch feature exists only with the post-launch features on;
+/// the others are in every build.
+struct LobbyFeatureRow {
+  LobbyFeatureId id;
+  std::string_view name;
+  bool postLaunch;
+};
+
+inline constexpr LobbyFeatureRow LobbyFeatureRows[] = {
+    {LobbyFeatureId::Options, "Options", false}, {LobbyFeatureId::Attendance, "Attendance", false},
+    {LobbyFeatureId::Ranking, "Ranking", false}, {LobbyFeatureId::Rebirth, "Rebirth", false},
+    {LobbyFeatureId::Pet, "Pet", true},          {LobbyFeatureId::Aquarium, "Aquarium", true},
+    {LobbyFeatureId::Skins, "Skins", true},      {LobbyFeatureId::Weapons, "Weapons", false},
+    {LobbyFeatureId::Shop, "Shop", true},        {LobbyFeatureId::Exploration, "Exploration", true},
+    {LobbyFeatureId::Hunting, "Hunting", true},  {LobbyFeatureId::Boss, "Boss", true},
+    {LobbyFeatureId::Mine, "Mine", true},        {LobbyFeatureId::Challenge, "Challenge", false},
+    {LobbyFeatureId::AutoGem, "AutoGem", false}, {LobbyFeatureId::Automation, "Automation", true},
+    {LobbyFeatureId::Season, "Season", true},    {LobbyFeatureId::Buffs, "Buffs", false},
+};
+
+inline constexpr auto LobbyFeatureNames = [] {
+  std::array<std::string_view, std::size(LobbyFeatureRows)> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = LobbyFeatureRows[i].name;
+  return names;
+}();
 
 using EnumNameList = std::span<const std::string_view>;
 constexpr EnumNameList EnumNames(WeaponKind) { return WeaponKindNames; }
@@ -66,6 +91,22 @@ constexpr EnumNameList EnumNames(RunMode) { return RunModeNames; }
 constexpr EnumNameList EnumNames(LobbyUnlockCondition) { return LobbyUnlockConditionNames; }
 constexpr EnumNameList EnumNames(GameLanguage) { return GameLanguageNames; }
 constexpr EnumNameList EnumNames(LobbyFeatureId) { return LobbyFeatureNames; }
+static_assert(NamesMatchEnum<WeaponKind>(WeaponKindNames));
+static_assert(NamesMatchEnum<WeaponGrade>(WeaponGradeNames));
+static_assert(NamesMatchEnum<WeaponCurrency>(WeaponCurrencyNames));
+static_assert(NamesMatchEnum<UpgradeKind>(UpgradeKindNames));
+static_assert(NamesMatchEnum<RunMode>(RunModeNames));
+static_assert(NamesMatchEnum<LobbyUnlockCondition>(LobbyUnlockConditionNames));
+static_assert(NamesMatchEnum<GameLanguage>(GameLanguageNames));
+static_assert(NamesMatchEnum<LobbyFeatureId>(LobbyFeatureNames));
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < std::size(LobbyFeatureRows); ++i) {
+        if (LobbyFeatureRows[i].id != static_cast<LobbyFeatureId>(i)) return false;
+      }
+      return true;
+    }(),
+    "each lobby feature row sits at its value");
 
 /// An enumeration whose values run from 0 up and are listed by an `EnumNames` beside it.
 template <class E>

@@ -3,19 +3,8 @@
 namespace cindervale::content {
 
 bool SoftLaunchFeatureScope::IsLobbyFeatureEnabled(LobbyFeatureId feature) {
-  switch (feature) {
-    case LobbyFeatureId::Options:
-    case LobbyFeatureId::Attendance:
-    case LobbyFeatureId::Ranking:
-    case LobbyFeatureId::Rebirth:
-    case LobbyFeatureId::Weapons:
-    case LobbyFeatureId::Challenge:
-    case LobbyFeatureId::AutoGem:
-    case LobbyFeatureId::Buffs:
-      return true;
-    default:
-      return PostLaunchFeaturesEnabled();
-  }
+  if (IsDefined(feature) && !LobbyFeatureRows[static_cast<int>(feature)].postLaunch) return true;
+  return PostLaunchFeaturesEnabled();
 }
 
 }  // namespace cindervale::content

@@ -4,12 +4,14 @@
 #include "engine/canvas/canvases.h"
 #include "engine/canvas/exact_component.h"
 #include "engine/core/application.h"
+#include "engine/core/enum_names.h"
 #include "engine/scene/fields.h"
 
 namespace cindervale::engine {
 
 std::span<const std::string_view> EnumNames(CanvasSpace) {
   static constexpr std::string_view Names[] = {"Overlay", "World"};
+  static_assert(NamesMatchEnum<CanvasSpace>(Names));
   return Names;
 }
 

@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/enum_names.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 
@@ -25,6 +26,7 @@ std::array<double, 4> Cuts(double from, double to, double lowBorder, double high
 
 std::span<const std::string_view> EnumNames(ImageMode) {
   static constexpr std::string_view Names[] = {"Simple", "Sliced", "Tiled", "Filled"};
+  static_assert(NamesMatchEnum<ImageMode>(Names));
   return Names;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/enum_names.h"
 #include "engine/scene/fields.h"
 
 namespace cindervale::engine {
@@ -70,6 +71,7 @@ void SizeFitter::Describe(Fields& fields) { fields("width", _fitWidth)("height",
 
 std::span<const std::string_view> EnumNames(AspectFit) {
   static constexpr std::string_view Names[] = {"Inside", "Envelop"};
+  static_assert(NamesMatchEnum<AspectFit>(Names));
   return Names;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/canvas/scroll_view.h"
 
 #include "engine/canvas/layout_rules.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 
@@ -26,11 +27,13 @@ double Stretched(double pull, double viewLength) {
 
 std::span<const std::string_view> EnumNames(ScrollAxis) {
   static constexpr std::string_view Names[] = {"Horizontal", "Vertical"};
+  static_assert(NamesMatchEnum<ScrollAxis>(Names));
   return Names;
 }
 
 std::span<const std::string_view> EnumNames(ScrollEnds) {
   static constexpr std::string_view Names[] = {"Elastic", "Clamped"};
+  static_assert(NamesMatchEnum<ScrollEnds>(Names));
   return Names;
 }
 

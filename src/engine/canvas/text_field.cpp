@@ -5,6 +5,7 @@
 #include "engine/canvas/clip_rect.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text_label.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 #include "engine/core/unicode.h"
 #include "engine/input/input.h"
@@ -21,6 +22,7 @@ constexpr float HighlightAlpha = 0.22f;
 
 std::span<const std::string_view> EnumNames(FieldContent) {
   static constexpr std::string_view Names[] = {"Any", "Integer"};
+  static_assert(NamesMatchEnum<FieldContent>(Names));
   return Names;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/application.h"
+#include "engine/core/enum_names.h"
 #include "engine/render/material.h"
 #include "engine/scene/fields.h"
 
@@ -16,6 +17,7 @@ std::vector<Camera*> active;
 
 std::span<const std::string_view> EnumNames(ClearMode) {
   static constexpr std::array<std::string_view, 2> Names{"Skybox", "SolidColor"};
+  static_assert(NamesMatchEnum<ClearMode>(Names));
   return Names;
 }
 

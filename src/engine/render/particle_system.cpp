@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 
@@ -29,6 +30,7 @@ void ReadField(const JsonReader& json, Spread& value) {
 
 std::span<const std::string_view> EnumNames(EmitterShape) {
   static constexpr std::array<std::string_view, 3> Names{"Sphere", "Cone", "Box"};
+  static_assert(NamesMatchEnum<EmitterShape>(Names));
   return Names;
 }
 

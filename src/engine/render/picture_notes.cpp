@@ -3,17 +3,20 @@
 #include <array>
 #include <map>
 
+#include "engine/core/enum_names.h"
 #include "engine/scene/fields.h"
 
 namespace cindervale::engine {
 
 static std::span<const std::string_view> EnumNames(TextureFilter) {
   static constexpr std::array<std::string_view, 2> Names{"point", "linear"};
+  static_assert(NamesMatchEnum<TextureFilter>(Names, NameSpelling::Loose));
   return Names;
 }
 
 static std::span<const std::string_view> EnumNames(TextureWrap) {
   static constexpr std::array<std::string_view, 2> Names{"clamp", "repeat"};
+  static_assert(NamesMatchEnum<TextureWrap>(Names, NameSpelling::Loose));
   return Names;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/shader.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/unicode.h"
@@ -10,11 +11,13 @@ namespace cindervale::engine {
 
 static std::span<const std::string_view> EnumNames(Blend) {
   static constexpr std::array<std::string_view, 3> Names{"Opaque", "Alpha", "Additive"};
+  static_assert(NamesMatchEnum<Blend>(Names));
   return Names;
 }
 
 static std::span<const std::string_view> EnumNames(Cull) {
   static constexpr std::array<std::string_view, 2> Names{"Back", "None"};
+  static_assert(NamesMatchEnum<Cull>(Names));
   return Names;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/event.h"
 #include "engine/core/task.h"
 #include "publisher/services/ad_mediation.h"
@@ -88,5 +89,6 @@ inline constexpr std::string_view PredefinedEventNames[] = {
     "asset",           "item",         "tutorial",       "in_app_ads",      "boot_app_open",
     "boot_qx_init_ok", "boot_auth_ok", "boot_tables_ok", "boot_touch_start"};
 constexpr std::span<const std::string_view> EnumNames(NauvoAdjust::PredefinedEvent) { return PredefinedEventNames; }
+static_assert(NamesMatchEnum<NauvoAdjust::PredefinedEvent>(PredefinedEventNames));
 
 }  // namespace cindervale::publisher

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "publisher/layer.h"
 
 namespace cindervale::publisher {
@@ -16,6 +17,7 @@ enum class AttributionLogLevel : int { Verbose, Info, Error };
 
 inline constexpr std::string_view AttributionEnvironmentNames[] = {"Sandbox", "Production"};
 constexpr std::span<const std::string_view> EnumNames(AttributionEnvironment) { return AttributionEnvironmentNames; }
+static_assert(NamesMatchEnum<AttributionEnvironment>(AttributionEnvironmentNames));
 
 struct CallbackParameter {
   std::string key;

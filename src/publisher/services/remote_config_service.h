@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/task.h"
 #include "publisher/layer.h"
 
@@ -17,9 +18,11 @@ enum class RemoteValueSource : int { StaticValue, RemoteValue, DefaultValue };
 
 inline constexpr std::string_view FetchFailureReasonNames[] = {"Invalid", "Throttled", "Error"};
 constexpr std::span<const std::string_view> EnumNames(FetchFailureReason) { return FetchFailureReasonNames; }
+static_assert(NamesMatchEnum<FetchFailureReason>(FetchFailureReasonNames));
 
 inline constexpr std::string_view RemoteValueSourceNames[] = {"StaticValue", "RemoteValue", "DefaultValue"};
 constexpr std::span<const std::string_view> EnumNames(RemoteValueSource) { return RemoteValueSourceNames; }
+static_assert(NamesMatchEnum<RemoteValueSource>(RemoteValueSourceNames));
 
 struct FetchResult {
   FetchStatus Status = FetchStatus::Success;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/player_progress.h"
+#include "engine/core/enum_names.h"
 
 namespace cindervale::session {
 namespace {
@@ -27,6 +28,7 @@ std::span<const std::string_view> EnumNames(LocalProductId) {
   static constexpr std::string_view Names[] = {"MineTicketPack",    "AutoUpgradePack", "AutoGemNoAdsPack",
                                                "PermanentBuffPack", "SeasonVipPass",   "GemPackSmall",
                                                "GemPackLarge"};
+  static_assert(engine::NamesMatchEnum<LocalProductId>(Names));
   return Names;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/unicode.h"
 #include "engine/scene/fields.h"
 
@@ -18,6 +19,7 @@ std::string IdFor(MobileStorePlatform platform, std::string_view android, std::s
 
 std::span<const std::string_view> EnumNames(StoreProductKind) {
   static constexpr std::string_view Names[] = {"Consumable", "NonConsumable", "Subscription"};
+  static_assert(engine::NamesMatchEnum<StoreProductKind>(Names));
   return Names;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/enums.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "ui/components/easing.h"
@@ -28,6 +29,7 @@ Vec2 Sanitized(const Vec2& scale) {
 }  // namespace
 
 std::span<const std::string_view> EnumNames(UiMotionTrigger) { return TriggerNames; }
+static_assert(NamesMatchEnum<UiMotionTrigger>(TriggerNames));
 
 void UiMotion::Play() {
   Capture();

@@ -1,6 +1,7 @@
 #include "ui/components/ui_motion_catalog.h"
 
 #include "content/enums.h"
+#include "engine/core/enum_names.h"
 #include "engine/scene/fields.h"
 
 namespace cindervale::ui {
@@ -20,6 +21,8 @@ const Profile& OrFallback(const std::optional<Profile>& profile, const Profile& 
 
 std::span<const std::string_view> EnumNames(UiButtonMotionStyle) { return ButtonStyleNames; }
 std::span<const std::string_view> EnumNames(UiPopupMotionStyle) { return PopupStyleNames; }
+static_assert(NamesMatchEnum<UiButtonMotionStyle>(ButtonStyleNames));
+static_assert(NamesMatchEnum<UiPopupMotionStyle>(PopupStyleNames));
 
 void UiButtonMotionProfile::Describe(Fields& fields) {
   fields("PressScale", PressScale)("PressDuration", PressDuration);

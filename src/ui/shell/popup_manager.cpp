@@ -18,9 +18,6 @@ namespace {
 
 constexpr Color BackdropColor{0.2f, 0.14f, 0.08f, 0.52f};
 
-/// The eight that every form of the screen has.
-constexpr bool IsMainPopup(PopupId id) { return id >= PopupId::Weapons && id <= PopupId::Offline; }
-
 std::string RootName(PopupId id) { return "Popup_" + NameOf(id); }
 std::string ContentName(PopupId id) { return NameOf(id) + "Content"; }
 
@@ -103,14 +100,32 @@ Popup* PopupManager::FindPopup(PopupId id) const {
 }
 
 bool PopupManager::IsAuthored(PopupId id) const {
-  if (IsDeveloperPopup(id)) return Ui().CheatsEnabled();
-  return IsMainPopup(id) || id == PopupId::Buffs || id == PopupId::AutoGem;
+  switch (FormOf(id)) {
+    case PopupForm::Everywhere:
+    case PopupForm::AuthoredOrPostLaunch:
+      return true;
+    case PopupForm::Developer:
+      return Ui().CheatsEnabled();
+    case PopupForm::Closed:
+    case PopupForm::PostLaunch:
+      return false;
+  }
+  return false;
 }
 
 bool PopupManager::IsBuilt(PopupId id) const {
-  if (IsDeveloperPopup(id)) return Ui().CheatsEnabled();
-  if (IsMainPopup(id) || SoftLaunchFeatureScope::PostLaunchFeaturesEnabled()) return true;
-  return id == PopupId::Buffs && SoftLaunchFeatureScope::IsLobbyFeatureEnabled(LobbyFeatureId::Buffs);
+  switch (FormOf(id)) {
+    case PopupForm::Everywhere:
+      return true;
+    case PopupForm::AuthoredOrPostLaunch:
+    case PopupForm::PostLaunch:
+      return SoftLaunchFeatureScope::PostLaunchFeaturesEnabled();
+    case PopupForm::Developer:
+      return Ui().CheatsEnabled();
+    case PopupForm::Closed:
+      return false;
+  }
+  return false;
 }
 
 Node* PopupManager::RegisterAuthoredPopup(const AuthoredBinder& canvas, PopupId id) {

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "content/feature_scope.h"
+#include "ui/screen/lobby_features.h"
 #include "ui/shell/hud/caption_ribbon.h"
 #include "ui/shell/hud/side_columns.h"
 
 namespace cindervale::ui {
 namespace {
-
-enum class Edge : int { Left, Right };
 
 constexpr double HudWidth = 1080;
 /// As tall as the side buttons, for a caption as large as theirs, and as wide as the middle of the road allows.
@@ -23,56 +22,53 @@ constexpr Vec2 CaptionMax{0.98, 0.41};
 constexpr Vec2 SwitchCaptionMin{-0.1, 0.04};
 constexpr Vec2 SwitchCaptionMax{0.98, 0.41};
 
+/// Where the top row's buttons stand, by slot.
+constexpr double TopX[] = {109, 190};
+static_assert(std::ranges::all_of(LobbyButtonRows, [](const LobbyButtonRow& row) {
+  return row.spot != LobbySpot::Top || (row.slot >= 0 && row.slot < static_cast<int>(std::size(TopX)));
+}));
+
 void Nudge(Image& icon, double x) {
   icon.GetRect().SetAnchoredPosition(icon.GetRect().AnchoredPosition() + Vec2(x, 0));
 }
 
+std::string IconOf(const LobbyButtonRow& row) {
+  switch (row.iconSet) {
+    case LobbyIconSet::FeatureIcon:
+      return FeatureIconPath(row.icon);
+    case LobbyIconSet::Ornament:
+      return OrnamentPath(row.icon);
+    case LobbyIconSet::Icon:
+      break;
+  }
+  return IconPath(row.icon);
+}
+
 }  // namespace
 
-struct LobbyBuilder::SideButton {
-  LobbyFeatureId feature;
-  std::string_view label;
-  std::string iconPath;
-  Edge edge;
-  int slotFromBottom;
-  std::string_view skin;
-  double iconShift = 0;
-};
-
 void LobbyBuilder::BuildOptionButton() const {
-  Button& button = _widgets.CreateIconButton("Option", _hud, "Gear", _lobby.OpenAction(LobbyFeatureId::Options));
-  _lobby.RegisterLobbyButton(_widgets.PlaceFromTop(button, {18, 59, 78, 78}), LobbyFeatureId::Options);
+  const LobbyButtonRow& row = LobbyButton(LobbyFeatureId::Options);
+  Button& button = _widgets.CreateIconButton(row.name, _hud, row.icon, _lobby.OpenAction(row.feature));
+  _lobby.RegisterLobbyButton(_widgets.PlaceFromTop(button, {18, 59, 78, 78}), row.feature);
 }
 
 void LobbyBuilder::BuildSideButtons() const {
-  using enum LobbyFeatureId;
-  CreateTopUtilityButton("Attendance", 109, Attendance);
-  CreateTopUtilityButton("Ranking", 190, Ranking);
-
-  const int rebirthSlot = SoftLaunchFeatureScope::PostLaunchFeaturesEnabled() ? 4 : 1;
-  const SideButton sides[] = {
-      {Weapons, "무기", IconPath("Weapons"), Edge::Left, 0, "ButtonCoral"},
-      {Skins, "스킨", FeatureIconPath("Skins"), Edge::Left, 1, "ButtonYellow", -12},
-      {Aquarium, "생선", FeatureIconPath("Aquarium"), Edge::Left, 2, "ButtonCream"},
-      {Pet, "펫", IconPath("Cat"), Edge::Left, 3, "ButtonCream"},
-      {Rebirth, "환생", IconPath("Rebirth"), Edge::Left, rebirthSlot, "ButtonCream"},
-      {Challenge, "도전", IconPath("AttackStat"), Edge::Right, 0, "ButtonCoral"},
-      {Mine, "광산", FeatureIconPath("Mine"), Edge::Right, 1, "ButtonYellow"},
-      {Boss, "보스", IconPath("Cat"), Edge::Right, 2, "ButtonCoral"},
-      {Hunting, "사냥", IconPath("Weapons"), Edge::Right, 3, "ButtonCream"},
-      {Exploration, "탐험", OrnamentPath("AngelCat"), Edge::Right, 4, "ButtonYellow"},
-      {Shop, "상점", FeatureIconPath("Shop"), Edge::Right, 5, "ButtonGreen"},
-  };
-  // Each column hangs from the top with its highest slot first, so the lowest slot sits nearest the fight.
-  int topSlot[2] = {0, 0};
-  for (const SideButton& side : sides) {
-    if (!SoftLaunchFeatureScope::IsLobbyFeatureEnabled(side.feature)) continue;
-    int& top = topSlot[static_cast<int>(side.edge)];
-    top = std::max(top, side.slotFromBottom);
+  const bool postLaunch = SoftLaunchFeatureScope::PostLaunchFeaturesEnabled();
+  for (const LobbyButtonRow& row : LobbyButtonRows) {
+    if (row.spot == LobbySpot::Top) CreateTopUtilityButton(row);
   }
-  for (const SideButton& side : sides) {
-    if (SoftLaunchFeatureScope::IsLobbyFeatureEnabled(side.feature)) {
-      CreateSideButton(side, topSlot[static_cast<int>(side.edge)] - side.slotFromBottom);
+  for (const LobbySpot column : {LobbySpot::Left, LobbySpot::Right}) {
+    // Each column hangs from the top with its highest slot first, so the lowest slot sits nearest the fight.
+    int topSlot = 0;
+    for (const LobbyButtonRow& row : LobbyButtonRows) {
+      if (row.spot == column && SoftLaunchFeatureScope::IsLobbyFeatureEnabled(row.feature)) {
+        topSlot = std::max(topSlot, SlotOf(row, postLaunch));
+      }
+    }
+    for (const LobbyButtonRow& row : LobbyButtonRows) {
+      if (row.spot == column && SoftLaunchFeatureScope::IsLobbyFeatureEnabled(row.feature)) {
+        CreateSideButton(row, topSlot - SlotOf(row, postLaunch));
+      }
     }
   }
 }
@@ -80,48 +76,51 @@ void LobbyBuilder::BuildSideButtons() const {
 void LobbyBuilder::BuildReferenceExpansionHud() const {
   using enum LobbyFeatureId;
   using namespace side_columns;
-  Button& autoGem =
-      CreateExpansionButton("HudAutoGem", "ButtonCream", AutoGem, {InnerRightX, Top + 2 * Pitch, SwitchWidth, 96});
-  _widgets.AddIcon(autoGem, FeatureIconPath("AutoGem"), {0.12, 0.1}, {0.88, 0.94});
+  Button& autoGem = CreateExpansionButton(AutoGem, {InnerRightX, Top + 2 * Pitch, SwitchWidth, 96});
+  AddIcon(autoGem, LobbyButton(AutoGem), {0.12, 0.1}, {0.88, 0.94});
   _lobby.RegisterLobbyButton(autoGem, AutoGem);
 
-  Button& autoUpgrade = CreateExpansionButton("HudAutoUpgrade", "ButtonCream", Automation,
-                                              {InnerRightX, Top + Pitch, SwitchWidth, SwitchHeight});
-  _widgets.AddIcon(autoUpgrade, FeatureIconPath("Automation"), {0.2, 0.42}, {0.8, 0.94});
+  Button& autoUpgrade = CreateExpansionButton(Automation, {InnerRightX, Top + Pitch, SwitchWidth, SwitchHeight});
+  AddIcon(autoUpgrade, LobbyButton(Automation), {0.2, 0.42}, {0.8, 0.94});
   AddCaption(autoUpgrade, "Auto");
   _lobby.RegisterLobbyButton(autoUpgrade, Automation);
 
-  Button& mission =
-      CreateExpansionButton("HudMission", "ButtonPink", Season, {InnerRightX, Top, SwitchWidth, SwitchHeight});
-  Nudge(_widgets.AddIcon(mission, FeatureIconPath("Season"), {0.2, 0.42}, {0.8, 0.94}), -10);
+  Button& mission = CreateExpansionButton(Season, {InnerRightX, Top, SwitchWidth, SwitchHeight});
+  AddIcon(mission, LobbyButton(Season), {0.2, 0.42}, {0.8, 0.94});
   AddCaption(mission, "미션");
   _lobby.RegisterLobbyButton(mission, Season);
 }
 
-void LobbyBuilder::CreateTopUtilityButton(std::string_view name, double x, LobbyFeatureId feature) const {
-  if (!SoftLaunchFeatureScope::IsLobbyFeatureEnabled(feature)) return;
-  Button& button = _widgets.CreateIconButton(std::string("Top_").append(name), _hud, name, _lobby.OpenAction(feature));
-  _lobby.RegisterLobbyButton(_widgets.PlaceFromTop(button, {x, 62, 70, 70}), feature);
+void LobbyBuilder::CreateTopUtilityButton(const LobbyButtonRow& row) const {
+  if (!SoftLaunchFeatureScope::IsLobbyFeatureEnabled(row.feature)) return;
+  Button& button = _widgets.CreateIconButton(row.name, _hud, row.icon, _lobby.OpenAction(row.feature));
+  _lobby.RegisterLobbyButton(_widgets.PlaceFromTop(button, {TopX[row.slot], 62, 70, 70}), row.feature);
 }
 
-void LobbyBuilder::CreateSideButton(const SideButton& side, int rowFromTop) const {
+void LobbyBuilder::CreateSideButton(const LobbyButtonRow& row, int rowFromTop) const {
   using namespace side_columns;
-  Button& button = _widgets.CreateSkinButton(std::string("Side_").append(side.label), _hud, side.label, 23, side.skin,
-                                             _lobby.OpenAction(side.feature));
-  const bool right = side.edge == Edge::Right;
+  const std::string_view label = row.name.substr(SidePrefix.size());
+  Button& button = _widgets.CreateSkinButton(row.name, _hud, label, 23, row.skin, _lobby.OpenAction(row.feature));
+  const bool right = row.spot == LobbySpot::Right;
   const Vec2 anchor(right ? 1 : 0, 1);
   const Vec2 corner(right ? -Margin - ButtonWidth : Margin, -(Top + Pitch * rowFromTop) - ButtonHeight);
   _widgets.Pin(button, anchor, anchor, corner, corner + Vec2(ButtonWidth, ButtonHeight));
 
-  Nudge(_widgets.AddIconNamed("FeatureIcon", button, side.iconPath, {0.2, 0.42}, {0.8, 0.94}), side.iconShift);
+  Nudge(_widgets.AddIconNamed("FeatureIcon", button, IconOf(row), {0.2, 0.42}, {0.8, 0.94}), row.iconShift);
 
   PlaceCaptionOnRibbon(_widgets, button, CaptionMin, CaptionMax);
-  _lobby.RegisterLobbyButton(button, side.feature);
+  _lobby.RegisterLobbyButton(button, row.feature);
 }
 
-Button& LobbyBuilder::CreateExpansionButton(std::string_view name, std::string_view skin, LobbyFeatureId feature,
-                                            const Box& box) const {
-  return _widgets.PlaceFromTop(_widgets.CreateSkinButton(name, _hud, "", 19, skin, _lobby.OpenAction(feature)), box);
+Button& LobbyBuilder::CreateExpansionButton(LobbyFeatureId feature, const Box& box) const {
+  const LobbyButtonRow& row = LobbyButton(feature);
+  return _widgets.PlaceFromTop(_widgets.CreateSkinButton(row.name, _hud, "", 19, row.skin, _lobby.OpenAction(feature)),
+                               box);
+}
+
+void LobbyBuilder::AddIcon(Button& button, const LobbyButtonRow& row, const Vec2& min, const Vec2& max) const {
+  Image& icon = _widgets.AddIcon(button, IconOf(row), min, max);
+  if (row.iconShift != 0) Nudge(icon, row.iconShift);
 }
 
 void LobbyBuilder::AddCaption(Button& button, std::string_view caption) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screen/lobby_features.h"
 #include "ui/screen/widget_factory.h"
 #include "ui/shell/hud/lobby_buttons.h"
 
@@ -17,13 +18,11 @@ class LobbyBuilder {
   void BuildReferenceExpansionHud() const;
 
  private:
-  struct SideButton;
-
-  void CreateTopUtilityButton(std::string_view name, double x, LobbyFeatureId feature) const;
+  void CreateTopUtilityButton(const LobbyButtonRow& row) const;
   /// `rowFromTop` counts from the top of the button's column.
-  void CreateSideButton(const SideButton& side, int rowFromTop) const;
-  Button& CreateExpansionButton(std::string_view name, std::string_view skin, LobbyFeatureId feature,
-                                const Box& box) const;
+  void CreateSideButton(const LobbyButtonRow& row, int rowFromTop) const;
+  Button& CreateExpansionButton(LobbyFeatureId feature, const Box& box) const;
+  void AddIcon(Button& button, const LobbyButtonRow& row, const Vec2& min, const Vec2& max) const;
   void AddCaption(Button& button, std::string_view caption) const;
 
   WidgetFactory& _widgets;

@@ -1,48 +1,14 @@
 #include "ui/shell/hud/lobby_buttons.h"
 
-#include <algorithm>
-
 #include "content/feature_scope.h"
 #include "content/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "session/cindervale_game.h"
+#include "ui/screen/lobby_features.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/widget_factory.h"
 
 namespace cindervale::ui {
-namespace {
-
-struct LobbyEntry {
-  LobbyFeatureId feature;
-  PopupId popup;
-  /// Empty for the buffs, whose two badges bring themselves.
-  std::string_view authoredName;
-};
-
-constexpr LobbyEntry Entries[] = {
-    {LobbyFeatureId::Options, PopupId::Options, "Option"},
-    {LobbyFeatureId::Attendance, PopupId::Attendance, "Top_Attendance"},
-    {LobbyFeatureId::Ranking, PopupId::Ranking, "Top_Ranking"},
-    {LobbyFeatureId::Weapons, PopupId::Weapons, "Side_무기"},
-    {LobbyFeatureId::Rebirth, PopupId::Rebirth, "Side_환생"},
-    {LobbyFeatureId::Challenge, PopupId::Challenge, "Side_도전"},
-    {LobbyFeatureId::Shop, PopupId::Shop, "Side_상점"},
-    {LobbyFeatureId::Skins, PopupId::Skins, "Side_스킨"},
-    {LobbyFeatureId::Aquarium, PopupId::Aquarium, "Side_생선"},
-    {LobbyFeatureId::Pet, PopupId::Pet, "Side_펫"},
-    {LobbyFeatureId::Mine, PopupId::Mine, "Side_광산"},
-    {LobbyFeatureId::Boss, PopupId::Boss, "Side_보스"},
-    {LobbyFeatureId::Hunting, PopupId::Hunting, "Side_사냥"},
-    {LobbyFeatureId::Exploration, PopupId::Exploration, "Side_탐험"},
-    {LobbyFeatureId::AutoGem, PopupId::AutoGem, "HudAutoGem"},
-    {LobbyFeatureId::Automation, PopupId::Automation, "HudAutoUpgrade"},
-    {LobbyFeatureId::Season, PopupId::Season, "HudMission"},
-    {LobbyFeatureId::Buffs, PopupId::Buffs, ""},
-};
-static_assert(std::size(Entries) == EnumCount<LobbyFeatureId>);
-
-}  // namespace
-
 bool LobbyButtons::ShouldShowLobbyFeatureDuringEarlyTutorial(LobbyFeatureId feature, const PlayerProgress& progress) {
   if (feature == LobbyFeatureId::Options || progress.HasCompletedEarlyTutorial) return true;
   if (feature == LobbyFeatureId::Weapons) return progress.HasClearedFirstChallenge;
@@ -50,10 +16,10 @@ bool LobbyButtons::ShouldShowLobbyFeatureDuringEarlyTutorial(LobbyFeatureId feat
 }
 
 void LobbyButtons::Bind(const AuthoredBinder& hud) {
-  for (const LobbyEntry& entry : Entries) {
-    if (entry.authoredName.empty()) continue;
-    const bool expected = SoftLaunchFeatureScope::IsLobbyFeatureEnabled(entry.feature);
-    BindAuthoredLobbyButton((expected ? hud : hud.Optional()).At(entry.authoredName), entry.feature);
+  for (const LobbyButtonRow& row : LobbyButtonRows) {
+    if (row.name.empty()) continue;
+    const bool expected = SoftLaunchFeatureScope::IsLobbyFeatureEnabled(row.feature);
+    BindAuthoredLobbyButton((expected ? hud : hud.Optional()).At(row.name), row.feature);
   }
   _rebirthSideText = hud.For(FindLobbyTutorialTarget(LobbyFeatureId::Rebirth)).Label();
   _challengeSideText = hud.For(FindLobbyTutorialTarget(LobbyFeatureId::Challenge)).Label();
@@ -74,7 +40,7 @@ void LobbyButtons::RegisterLobbyButton(Button& button, LobbyFeatureId feature) {
 }
 
 ClickAction LobbyButtons::OpenAction(LobbyFeatureId feature) const {
-  const PopupId popup = std::ranges::find(Entries, feature, &LobbyEntry::feature)->popup;
+  const PopupId popup = LobbyButton(feature).popup;
   return [&ui = Ui(), popup] { ui.ShowPopup(popup); };
 }
 
