@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include "content/player_progress.h"
 #include "content/save/progress_json.h"
+#include "content/shared/player_progress.h"
 #include "engine/core/json.h"
 #include "engine/scene/repetition.h"
 #include "playtest/scratch_folder.h"

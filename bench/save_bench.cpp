@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "playtest/scratch_folder.h"
 #include "playtest/simulation.h"

@@ -1,14 +1,11 @@
-# add_layer(name RECURSE folders... [EXCEPT folder] [USES layers...] [PUBLIC libraries...] [PRIVATE libraries...])
+# add_layer(name RECURSE folders... [USES layers...] [PUBLIC libraries...] [PRIVATE libraries...])
 # makes the static library cindervale_<name> from folders under src/. A main.cpp belongs to a program, not a layer.
 function(add_layer name)
-  cmake_parse_arguments(PARSE_ARGV 1 layer "" "EXCEPT" "RECURSE;USES;PUBLIC;PRIVATE")
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "RECURSE;USES;PUBLIC;PRIVATE")
 
   list(TRANSFORM layer_RECURSE REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/src/\\1/*.cpp")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${layer_RECURSE})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  if(layer_EXCEPT)
-    list(FILTER sources EXCLUDE REGEX "/src/${layer_EXCEPT}/")
-  endif()
 
   add_library(cindervale_${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/src/engine/layer.h)
   set_target_properties(cindervale_${name} PROPERTIES LINKER_LANGUAGE CXX)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/ports/layer.h"
+#include "ports/layer.h"
 
 /// The client of the game's server.
 namespace cindervale::backend {

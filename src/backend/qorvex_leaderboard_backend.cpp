@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/client/calls.h"
-#include "backend/qorvex_config.h"
+#include "backend/client/qorvex_config.h"
 #include "backend/shared/name_validator.h"
 #include "backend/shared/vantor_leaderboard.h"
 #include "engine/core/errors.h"
-#include "session/ports/online_leaderboard_service.h"
+#include "ports/online_leaderboard_service.h"
 
 namespace cindervale::backend {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/layer.h"
-#include "session/ports/online_leaderboard_backend.h"
+#include "ports/online_leaderboard_backend.h"
 
 namespace cindervale::backend {
 

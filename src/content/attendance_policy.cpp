@@ -1,6 +1,6 @@
 #include "content/attendance_policy.h"
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 
 namespace cindervale::content {
 

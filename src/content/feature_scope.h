@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/enums.h"
 #include "content/scoped_switch.h"
+#include "content/shared/enums.h"
 
 namespace cindervale::content {
 

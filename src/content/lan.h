@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "engine/core/event.h"
 #include "engine/core/format.h"
 

@@ -4,7 +4,7 @@
 
 #include "content/offline_reward.h"
 #include "content/play_games_leaderboard_scores.h"
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 
 namespace cindervale::content {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <tuple>
 
-#include "content/scientific.h"
+#include "content/shared/scientific.h"
 #include "content/soft_launch_content.h"
 #include "content/tarrowind_balance.h"
 #include "engine/core/saturate.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "content/infinite_number.h"
-#include "content/player_progress.h"
+#include "content/shared/infinite_number.h"
+#include "content/shared/player_progress.h"
 #include "engine/core/date_time.h"
 
 namespace cindervale::content {

@@ -1,6 +1,6 @@
 #include "content/play_games_leaderboard_scores.h"
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 
 namespace cindervale::content {
 

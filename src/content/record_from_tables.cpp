@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 
 // The members of the record that read the balance tables.

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "content/number_units.h"
-#include "content/player_progress.h"
+#include "content/shared/number_units.h"
+#include "content/shared/player_progress.h"
 #include "content/tables/catalogue.h"
 #include "content/tarrowind_balance.h"
 #include "engine/core/errors.h"

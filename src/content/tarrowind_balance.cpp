@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "content/player_progress.h"
-#include "content/scientific.h"
+#include "content/shared/player_progress.h"
+#include "content/shared/scientific.h"
 #include "engine/core/saturate.h"
 
 namespace cindervale::content {

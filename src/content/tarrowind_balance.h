@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "content/enums.h"
-#include "content/infinite_number.h"
+#include "content/shared/enums.h"
+#include "content/shared/infinite_number.h"
 
 namespace cindervale::content {
 

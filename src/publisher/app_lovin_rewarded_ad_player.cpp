@@ -8,9 +8,9 @@
 #include "engine/core/time.h"
 #include "engine/core/unicode.h"
 #include "engine/scene/node.h"
+#include "ports/monetization_settings.h"
+#include "ports/publisher_analytics.h"
 #include "publisher/services/publisher_services.h"
-#include "session/ports/monetization_settings.h"
-#include "session/ports/publisher_analytics.h"
 
 namespace cindervale::publisher {
 namespace {

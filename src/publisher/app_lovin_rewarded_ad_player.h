@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "ports/privacy_center_service.h"
+#include "ports/rewarded_ad_service.h"
 #include "publisher/services/ad_mediation.h"
-#include "session/ports/privacy_center_service.h"
-#include "session/ports/rewarded_ad_service.h"
 
 namespace cindervale::publisher {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/ports/layer.h"
+#include "ports/layer.h"
 
 /// The publisher's SDK, the ad player, and what joins them to the game's ports.
 namespace cindervale::publisher {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "content/publisher_purchase_record.h"
+#include "content/shared/publisher_purchase_record.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"

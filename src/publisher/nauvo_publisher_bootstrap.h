@@ -7,8 +7,8 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "ports/publisher_analytics.h"
 #include "publisher/layer.h"
-#include "session/ports/publisher_analytics.h"
 
 namespace cindervale::publisher {
 

@@ -1,17 +1,17 @@
 #include "publisher/publisher_diagnostics_recorder.h"
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "engine/core/application.h"
 #include "engine/core/format.h"
 #include "engine/io/data_folder.h"
 #include "engine/scene/node.h"
+#include "ports/monetization_settings.h"
+#include "ports/publisher_analytics.h"
 #include "publisher/sdk/nauvo_diagnostics.h"
 #include "publisher/sdk/nauvo_sdk.h"
 #include "publisher/sdk/nauvo_sdk_configs.h"
 #include "publisher/sdk/publisher_settings.h"
 #include "publisher/services/publisher_services.h"
-#include "session/ports/monetization_settings.h"
-#include "session/ports/publisher_analytics.h"
 
 namespace cindervale::publisher {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "session/layer.h"
 
 namespace cindervale::session {

@@ -5,7 +5,7 @@
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
-#include "session/ports/publisher_analytics.h"
+#include "ports/publisher_analytics.h"
 #include "session/session_features.h"
 #include "session/setup/world_setup.h"
 #include "world/audio/game_audio.h"

@@ -7,17 +7,17 @@
 #include <string>
 #include <string_view>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "engine/core/date_time.h"
 #include "engine/core/geometry.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
+#include "ports/completion.h"
+#include "ports/local_product.h"
 #include "session/calendar/season_reward.h"
-#include "session/companions.h"
-#include "session/current_aim.h"
-#include "session/ports/completion.h"
-#include "session/ports/local_product.h"
-#include "session/session_events.h"
+#include "session/core/companions.h"
+#include "session/core/current_aim.h"
+#include "session/core/session_events.h"
 #include "world/atmosphere/run_status.h"
 
 namespace cindervale::content {

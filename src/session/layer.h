@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/ports/layer.h"
+#include "ports/layer.h"
 #include "world/layer.h"
 
 /// The running game drives the world view.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backend/client/qx.h"
 #include "backend/fake_services.h"
-#include "backend/qx.h"
 #include "leaderboard/leaderboard_server.h"
 #include "support/engine_fixture.h"
 

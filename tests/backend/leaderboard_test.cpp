@@ -10,7 +10,7 @@
 #include "engine/io/preferences.h"
 #include "engine/net/https.h"
 #include "platform/backend/desktop_backend_services.h"
-#include "session/ports/online_leaderboard_service.h"
+#include "ports/online_leaderboard_service.h"
 
 namespace cindervale::backend {
 namespace {

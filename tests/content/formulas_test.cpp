@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "content/tarrowind_balance.h"
 #include "engine/core/errors.h"

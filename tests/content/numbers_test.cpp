@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "content/infinite_number.h"
-#include "content/number_units.h"
+#include "content/shared/infinite_number.h"
+#include "content/shared/number_units.h"
 
 namespace cindervale::content {
 namespace {

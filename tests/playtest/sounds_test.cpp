@@ -1,5 +1,5 @@
 #include "content/soft_launch_content.h"
-#include "session/ports/rewarded_ad_service.h"
+#include "ports/rewarded_ad_service.h"
 #include "support/both_forms_fixture.h"
 #include "support/recording_audio_device.h"
 #include "world/audio/sound_table.h"

@@ -1,7 +1,7 @@
 #include <filesystem>
 
+#include "ports/publisher_analytics.h"
 #include "publisher_fixture.h"
-#include "session/ports/publisher_analytics.h"
 #include "support/faulty_file_system.h"
 
 namespace cindervale::test {

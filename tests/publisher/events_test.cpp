@@ -1,9 +1,9 @@
-#include "content/publisher_purchase_record.h"
+#include "content/shared/publisher_purchase_record.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/crypto.h"
+#include "ports/publisher_analytics.h"
 #include "publisher/sdk/nauvo_events.h"
 #include "publisher_fixture.h"
-#include "session/ports/publisher_analytics.h"
 
 namespace cindervale::test {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/core/unicode.h"
 #include "engine/io/file_system.h"
 #include "fake_services.h"
+#include "ports/port_statics.h"
 #include "publisher/publisher_hooks.h"
 #include "publisher/sdk/nauvo_diagnostics.h"
 #include "publisher/sdk/nauvo_sdk_configs.h"
-#include "session/ports/port_statics.h"
 #include "support/engine_fixture.h"
 
 namespace cindervale::test {

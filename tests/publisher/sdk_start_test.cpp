@@ -7,6 +7,7 @@
 #include "engine/canvas/text_label.h"
 #include "engine/core/application.h"
 #include "engine/scene/scene.h"
+#include "ports/publisher_analytics.h"
 #include "publisher/sdk/nauvo_attribution_data.h"
 #include "publisher/sdk/nauvo_context.h"
 #include "publisher/sdk/nauvo_multi_lang_text.h"
@@ -14,7 +15,6 @@
 #include "publisher/sdk/nauvo_privacy_policy.h"
 #include "publisher/sdk/nauvo_remote_config.h"
 #include "publisher_fixture.h"
-#include "session/ports/publisher_analytics.h"
 
 namespace cindervale::test {
 namespace {

@@ -3,12 +3,12 @@
 #include <functional>
 #include <optional>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "session/combat/combat.h"
+#include "session/core/session_events.h"
 #include "session/core/session_state.h"
-#include "session/session_events.h"
 #include "support/content_fixture.h"
 #include "world/enemies/enemy_actor.h"
 

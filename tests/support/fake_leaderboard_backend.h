@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/format.h"
-#include "session/ports/online_leaderboard_backend.h"
+#include "ports/online_leaderboard_backend.h"
 
 namespace cindervale::test {
 

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "content/publisher_purchase_record.h"
-#include "session/ports/in_app_purchase_service.h"
-#include "session/ports/privacy_center_service.h"
-#include "session/ports/publisher_analytics.h"
-#include "session/ports/rewarded_ad_service.h"
+#include "content/shared/publisher_purchase_record.h"
+#include "ports/in_app_purchase_service.h"
+#include "ports/privacy_center_service.h"
+#include "ports/publisher_analytics.h"
+#include "ports/rewarded_ad_service.h"
 
 namespace cindervale::test {
 

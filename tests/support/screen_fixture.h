@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "engine/canvas/text_label.h"
 #include "session/cindervale_game.h"
 #include "support/playtest_fixture.h"

@@ -4,7 +4,7 @@
 #include "content/local_save_service.h"
 #include "content/save/progress_json.h"
 #include "engine/scene/scene.h"
-#include "session/ports/port_statics.h"
+#include "ports/port_statics.h"
 #include "session/session_features.h"
 #include "world/enemies/enemy_actor.h"
 

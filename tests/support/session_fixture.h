@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/load_plan.h"
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "session/cindervale_game.h"
 #include "support/content_fixture.h"

@@ -3,8 +3,8 @@
 #include <climits>
 #include <set>
 
-#include "content/enums.h"
 #include "content/local_save_service.h"
+#include "content/shared/enums.h"
 #include "engine/audio/audio_decoder.h"
 #include "engine/core/color.h"
 #include "engine/core/time.h"

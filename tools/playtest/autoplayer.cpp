@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/wall_clock.h"
 #include "engine/scene/node.h"
+#include "ports/rewarded_ad_service.h"
 #include "session/cindervale_game.h"
-#include "session/ports/rewarded_ad_service.h"
 #include "session/record/weapon_stats.h"
 #include "ui/shell/document_fidelity_ui.h"
 

@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "backend/qx.h"
+#include "backend/client/qx.h"
 #include "backend/shared/remote_response.h"
 
 // The typed calls of `QX`. The two transports are compiled once, and carry a call's result as a `std::any`.

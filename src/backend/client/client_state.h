@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "backend/qorvex_config.h"
-#include "backend/qx.h"
+#include "backend/client/qorvex_config.h"
+#include "backend/client/qx.h"
 #include "backend/shared/remote_response.h"
 #include "engine/net/https.h"
 

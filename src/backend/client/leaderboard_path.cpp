@@ -7,7 +7,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
 #include "engine/core/unicode.h"
-#include "session/ports/online_leaderboard_backend.h"
+#include "ports/online_leaderboard_backend.h"
 
 namespace cindervale::backend {
 namespace {

@@ -1,4 +1,4 @@
-#include "backend/qx.h"
+#include "backend/client/qx.h"
 #include "backend/services/backend_services.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"

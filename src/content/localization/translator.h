@@ -7,8 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "content/enums.h"
 #include "content/localization/text_pattern.h"
+#include "content/shared/enums.h"
 
 namespace cindervale::content {
 

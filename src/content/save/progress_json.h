@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 
 namespace cindervale::content {
 

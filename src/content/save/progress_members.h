@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "content/player_progress.h"
 #include "content/save/member_count.h"
+#include "content/shared/player_progress.h"
 
 // The save file's format: the name of every stored member, in the order it is written. Each record's list is counted
 // against its members below, so that a member without a line here fails the build instead of going unsaved.

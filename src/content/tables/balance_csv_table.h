@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
 

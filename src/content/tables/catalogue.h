@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/definitions.h"
-#include "content/game_balance_rules.h"
+#include "content/shared/definitions.h"
+#include "content/shared/game_balance_rules.h"
 
 namespace cindervale::content {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <utility>
 
-#include "content/game_balance_rules.h"
-#include "content/scientific.h"
+#include "content/shared/game_balance_rules.h"
+#include "content/shared/scientific.h"
 #include "content/tables/loaders.h"
 #include "engine/core/saturate.h"
 

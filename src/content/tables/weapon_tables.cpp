@@ -2,8 +2,8 @@
 #include <unordered_set>
 #include <utility>
 
-#include "content/definitions.h"
-#include "content/player_progress.h"
+#include "content/shared/definitions.h"
+#include "content/shared/player_progress.h"
 #include "content/tables/loaders.h"
 
 namespace cindervale::content {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/publisher/stand_in_panel.h"
-#include "session/ports/in_app_purchase_service.h"
-#include "session/ports/monetization_settings.h"
-#include "session/ports/purchase_ledger.h"
+#include "ports/in_app_purchase_service.h"
+#include "ports/monetization_settings.h"
+#include "ports/purchase_ledger.h"
 
 namespace cindervale::platform {
 

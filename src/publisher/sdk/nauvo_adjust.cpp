@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "engine/core/crypto.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"

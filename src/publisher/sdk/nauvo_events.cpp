@@ -1,6 +1,6 @@
 #include "publisher/sdk/nauvo_events.h"
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "engine/core/application.h"
 #include "engine/core/errors.h"
 #include "engine/core/exception_name.h"

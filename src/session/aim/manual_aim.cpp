@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "engine/core/time.h"
 #include "session/aim/aim_picking.h"
 #include "session/aim/engagement.h"

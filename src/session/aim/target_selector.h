@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "session/aim/combat_state.h"
-#include "session/current_aim.h"
+#include "session/core/current_aim.h"
 
 namespace cindervale::session {
 

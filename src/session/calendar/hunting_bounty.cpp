@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "engine/core/format.h"
 #include "session/calendar/daily_reset.h"
 #include "session/core/counters.h"

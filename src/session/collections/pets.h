@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "session/layer.h"
 
 namespace cindervale::session {

@@ -1,6 +1,6 @@
 #include "session/core/leaderboard_link.h"
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "engine/core/time.h"
 #include "session/core/session_state.h"
 

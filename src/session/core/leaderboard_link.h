@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/task.h"
+#include "ports/online_leaderboard_service.h"
 #include "session/layer.h"
-#include "session/ports/online_leaderboard_service.h"
 
 namespace cindervale::session {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/local_save_service.h"
+#include "ports/publisher_analytics.h"
 #include "session/core/session_state.h"
-#include "session/ports/publisher_analytics.h"
 
 namespace cindervale::session {
 

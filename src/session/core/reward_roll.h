@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "session/layer.h"
 
 namespace cindervale::session {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "session/layer.h"
 
 namespace cindervale::session {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "content/definitions.h"
+#include "content/shared/definitions.h"
 #include "engine/scene/component.h"
-#include "session/companions.h"
+#include "session/core/companions.h"
 #include "session/core/progress_saver.h"
 #include "session/core/round_state.h"
 #include "session/core/toaster.h"

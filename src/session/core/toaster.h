@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "session/session_events.h"
+#include "session/core/session_events.h"
 #include "world/audio/sound_ids.h"
 
 namespace cindervale::session {

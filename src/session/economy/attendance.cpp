@@ -1,7 +1,7 @@
 #include "session/economy/attendance.h"
 
 #include "content/attendance_policy.h"
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/format.h"
 #include "engine/core/wall_clock.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "session/core/session_state.h"
 #include "session/core/time_stamps.h"
 #include "session/economy/rewarded_ads.h"

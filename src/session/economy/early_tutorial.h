@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "session/layer.h"
 
 // The early tutorial's last steps, which the weapon commands complete: after the first challenge the player draws a

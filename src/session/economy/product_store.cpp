@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
+#include "ports/in_app_purchase_service.h"
 #include "session/core/counters.h"
 #include "session/core/session_state.h"
 #include "session/core/time_stamps.h"
-#include "session/ports/in_app_purchase_service.h"
 #include "session/record/season.h"
 #include "world/audio/game_audio.h"
 

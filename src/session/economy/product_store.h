@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
+#include "ports/completion.h"
+#include "ports/local_product.h"
 #include "session/layer.h"
-#include "session/ports/completion.h"
-#include "session/ports/local_product.h"
 
 namespace cindervale::session {
 

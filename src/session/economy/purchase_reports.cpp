@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "ports/publisher_analytics.h"
 #include "session/core/session_state.h"
 #include "session/economy/product_store.h"
-#include "session/ports/publisher_analytics.h"
 
 namespace cindervale::session {
 

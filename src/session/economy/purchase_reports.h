@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "content/publisher_purchase_record.h"
+#include "content/shared/publisher_purchase_record.h"
 #include "session/layer.h"
 
 namespace cindervale::session {

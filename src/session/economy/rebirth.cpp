@@ -1,6 +1,6 @@
 #include "session/economy/rebirth.h"
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/format.h"
 #include "engine/core/wall_clock.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ports/completion.h"
 #include "session/layer.h"
-#include "session/ports/completion.h"
 
 namespace cindervale::session {
 

@@ -1,6 +1,6 @@
 #include "session/economy/rewarded_ads.h"
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "session/core/session_state.h"
 #include "world/audio/game_audio.h"
 

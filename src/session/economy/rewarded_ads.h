@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "ports/rewarded_ad_service.h"
 #include "session/layer.h"
-#include "session/ports/rewarded_ad_service.h"
 
 namespace cindervale::session {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/feature_scope.h"
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "content/tarrowind_balance.h"
 #include "session/core/counters.h"

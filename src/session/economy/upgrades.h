@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "session/layer.h"
 
 namespace cindervale::session {

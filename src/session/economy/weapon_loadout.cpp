@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "ports/publisher_analytics.h"
 #include "session/combat/combat.h"
 #include "session/core/session_state.h"
 #include "session/economy/early_tutorial.h"
-#include "session/ports/publisher_analytics.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::session {

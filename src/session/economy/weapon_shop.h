@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/definitions.h"
+#include "content/shared/definitions.h"
 #include "session/layer.h"
 
 namespace cindervale::session {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/routine.h"
-#include "session/ports/completion.h"
+#include "ports/completion.h"
 #include "session/rounds/side_mode.h"
 
 namespace cindervale::session {

@@ -2,14 +2,14 @@
 
 #include "content/developer_ui_policy.h"
 #include "content/local_save_service.h"
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "engine/core/exception_name.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
-#include "session/ports/in_app_purchase_service.h"
-#include "session/ports/privacy_center_service.h"
-#include "session/ports/rewarded_ad_service.h"
+#include "ports/in_app_purchase_service.h"
+#include "ports/privacy_center_service.h"
+#include "ports/rewarded_ad_service.h"
 
 namespace cindervale::session {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "session/companions.h"
+#include "ports/completion.h"
+#include "ports/play_services_bridge.h"
+#include "session/core/companions.h"
 #include "session/play_games/play_games_sync_policies.h"
 #include "session/play_games/review_history.h"
-#include "session/ports/completion.h"
-#include "session/ports/play_services_bridge.h"
 
 namespace cindervale::session {
 

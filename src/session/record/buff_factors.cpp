@@ -1,6 +1,6 @@
 #include "session/record/buff_factors.h"
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "engine/core/wall_clock.h"
 #include "session/core/time_stamps.h"
 #include "session/record/collection_bonuses.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "content/feature_scope.h"
-#include "session/ports/product_settings.h"
+#include "ports/product_settings.h"
 
 namespace cindervale::session {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "engine/core/date_time.h"
 #include "session/layer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/enums.h"
-#include "content/player_progress.h"
+#include "content/shared/enums.h"
+#include "content/shared/player_progress.h"
 #include "session/layer.h"
 
 namespace cindervale::session {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/definitions.h"
-#include "content/infinite_number.h"
+#include "content/shared/definitions.h"
+#include "content/shared/infinite_number.h"
 #include "session/layer.h"
 
 namespace cindervale::content {

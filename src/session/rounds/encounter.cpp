@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "engine/scene/node.h"
 #include "session/aim/engagement.h"

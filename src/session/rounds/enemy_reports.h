@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "session/layer.h"
 #include "world/enemies/enemy_owner.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "content/infinite_number.h"
-#include "content/player_progress.h"
+#include "content/shared/infinite_number.h"
+#include "content/shared/player_progress.h"
 #include "session/layer.h"
 
 namespace cindervale::session {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "session/rounds/side_mode.h"
 
 namespace cindervale::session {

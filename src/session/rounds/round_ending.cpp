@@ -1,11 +1,11 @@
 #include "session/rounds/round_ending.h"
 
 #include "content/lan.h"
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
+#include "ports/publisher_analytics.h"
 #include "session/core/counters.h"
 #include "session/core/session_state.h"
 #include "session/play_games/in_app_review_policy.h"
-#include "session/ports/publisher_analytics.h"
 #include "session/rounds/main_rounds.h"
 #include "session/rounds/stage_transition.h"
 #include "world/audio/game_audio.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "session/layer.h"
 
 namespace cindervale::session {

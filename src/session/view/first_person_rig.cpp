@@ -1,7 +1,7 @@
 #include "session/view/first_person_rig.h"
 
 #include "content/feature_scope.h"
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/format.h"
 #include "engine/scene/node.h"

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/errors.h"
 #include "engine/core/format.h"

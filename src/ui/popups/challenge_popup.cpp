@@ -1,6 +1,6 @@
 #include "ui/popups/challenge_popup.h"
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/format.h"
 #include "engine/core/saturate.h"

@@ -1,6 +1,6 @@
 #include "ui/popups/exploration_popup.h"
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/wall_clock.h"
 #include "session/cindervale_game.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "session/cindervale_game.h"
 
 namespace cindervale::ui {

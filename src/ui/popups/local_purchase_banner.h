@@ -3,7 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/text_label.h"
 #include "engine/scene/fields.h"
-#include "session/ports/local_product.h"
+#include "ports/local_product.h"
 #include "ui/screen/layer.h"
 
 namespace cindervale::ui {

@@ -1,6 +1,6 @@
 #include "ui/popups/merge_drag.h"
 
-#include "ui/components/runtime_haptics.h"
+#include "widgets/runtime_haptics.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

@@ -1,6 +1,6 @@
 #include "ui/popups/mine_popup.h"
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "session/cindervale_game.h"
 #include "ui/popups/panel_builder.h"
 #include "ui/screen/screen.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
+#include "ports/online_leaderboard_service.h"
 #include "session/cindervale_game.h"
-#include "session/ports/online_leaderboard_service.h"
 #include "ui/popups/panel_builder.h"
 #include "ui/popups/verbatim_text.h"
 

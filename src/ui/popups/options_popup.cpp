@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "content/lan.h"
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
+#include "ports/privacy_center_service.h"
+#include "ports/product_settings.h"
 #include "session/cindervale_game.h"
-#include "session/ports/privacy_center_service.h"
-#include "session/ports/product_settings.h"
-#include "ui/components/ui_lan.h"
 #include "ui/popups/panel_builder.h"
 #include "ui/screen/screen.h"
+#include "widgets/ui_lan.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

@@ -4,7 +4,7 @@
 #include <bitset>
 #include <cstdlib>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "session/cindervale_game.h"
 #include "session/collections/pets.h"
 #include "session/record/collection_bonuses.h"

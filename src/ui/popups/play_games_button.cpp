@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "ports/in_app_purchase_service.h"
+#include "ports/privacy_center_service.h"
+#include "ports/rewarded_ad_service.h"
 #include "session/cindervale_game.h"
 #include "session/play_games/google_play_service.h"
-#include "session/ports/in_app_purchase_service.h"
-#include "session/ports/privacy_center_service.h"
-#include "session/ports/rewarded_ad_service.h"
 #include "ui/screen/palette.h"
 #include "ui/screen/screen.h"
 

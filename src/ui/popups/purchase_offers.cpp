@@ -5,12 +5,12 @@
 
 #include "content/lan.h"
 #include "engine/core/unicode.h"
+#include "ports/in_app_purchase_service.h"
 #include "session/cindervale_game.h"
-#include "session/ports/in_app_purchase_service.h"
-#include "ui/components/ui_lan.h"
 #include "ui/popups/local_purchase_banner.h"
 #include "ui/screen/palette.h"
 #include "ui/screen/screen.h"
+#include "widgets/ui_lan.h"
 
 namespace cindervale::ui {
 namespace {

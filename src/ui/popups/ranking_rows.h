@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/canvas/scroll_view.h"
-#include "session/ports/online_leaderboard_backend.h"
+#include "ports/online_leaderboard_backend.h"
 #include "ui/screen/authored_binder.h"
 
 namespace cindervale::ui {

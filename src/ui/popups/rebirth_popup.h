@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "ui/screen/popup.h"
 
 namespace cindervale::ui {

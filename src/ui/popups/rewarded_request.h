@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/canvas/button.h"
-#include "session/ports/completion.h"
+#include "ports/completion.h"
 #include "ui/screen/layer.h"
 
 namespace cindervale::ui {

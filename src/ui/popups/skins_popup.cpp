@@ -1,6 +1,6 @@
 #include "ui/popups/skins_popup.h"
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/tarrowind_balance.h"
 #include "session/cindervale_game.h"
 #include "ui/popups/panel_builder.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/canvas/text_label.h"
-#include "ui/components/text_fit.h"
 #include "ui/screen/layer.h"
+#include "widgets/text_fit.h"
 
 namespace cindervale::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/text_label.h"
-#include "ui/components/ui_lan.h"
+#include "widgets/ui_lan.h"
 
 namespace cindervale::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/ports/local_product.h"
+#include "ports/local_product.h"
 #include "ui/screen/authored_binder.h"
 
 // What the shell needs of the popups' side, and the popups that sell something of the offers. The popup list

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session/layer.h"
-#include "ui/components/layer.h"
+#include "widgets/layer.h"
 
 /// The shell and its popups show the session and send it commands.
 namespace cindervale::ui {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "ui/screen/layer.h"
 #include "ui/screen/popup_id.h"
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "engine/core/enum_names.h"
 #include "ui/screen/layer.h"
 

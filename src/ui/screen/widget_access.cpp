@@ -4,8 +4,8 @@
 
 #include "content/lan.h"
 #include "engine/canvas/event_router.h"
-#include "ui/components/ui_lan.h"
 #include "ui/screen/palette.h"
+#include "widgets/ui_lan.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

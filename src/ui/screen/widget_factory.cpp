@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/canvas/mesh_effects.h"
-#include "ui/components/runtime_auto_repeat_button.h"
-#include "ui/components/ui_lan.h"
 #include "ui/screen/runtime_typography.h"
+#include "widgets/runtime_auto_repeat_button.h"
+#include "widgets/ui_lan.h"
 
 namespace cindervale::ui {
 namespace {

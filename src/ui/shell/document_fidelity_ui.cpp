@@ -9,7 +9,6 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "session/cindervale_game.h"
-#include "ui/components/ui_lan.h"
 #include "ui/popups/popup_list.h"
 #include "ui/screen/palette.h"
 #include "ui/screen/runtime_typography.h"
@@ -19,6 +18,7 @@
 #include "ui/shell/stage_cover.h"
 #include "ui/shell/toast.h"
 #include "ui/shell/tutorial/early_tutorial_guides.h"
+#include "widgets/ui_lan.h"
 
 namespace cindervale::ui {
 namespace {

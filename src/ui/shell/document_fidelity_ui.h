@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "session/companions.h"
-#include "ui/components/runtime_responsive_lobby_layout.h"
+#include "session/core/companions.h"
 #include "ui/screen/popup_id.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/screen_feature.h"
+#include "widgets/runtime_responsive_lobby_layout.h"
 
 namespace cindervale::ui {
 

@@ -6,11 +6,11 @@
 #include "content/feature_scope.h"
 #include "content/local_save_service.h"
 #include "session/cindervale_game.h"
-#include "ui/components/runtime_popup_backdrop_dismiss.h"
-#include "ui/components/runtime_responsive_lobby_layout.h"
-#include "ui/components/runtime_safe_area.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/widget_factory.h"
+#include "widgets/runtime_popup_backdrop_dismiss.h"
+#include "widgets/runtime_responsive_lobby_layout.h"
+#include "widgets/runtime_safe_area.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

@@ -1,9 +1,9 @@
 #include "ui/shell/screen_canvas.h"
 
 #include "engine/canvas/event_router.h"
-#include "ui/components/runtime_safe_area.h"
 #include "ui/screen/screen_layers.h"
 #include "ui/shell/document_fidelity_ui.h"
+#include "widgets/runtime_safe_area.h"
 
 namespace cindervale::ui {
 namespace {

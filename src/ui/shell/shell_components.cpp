@@ -1,10 +1,10 @@
 #include "ui/shell/shell_components.h"
 
 #include "engine/scene/template.h"
-#include "ui/components/ui_components.h"
 #include "ui/popups/popup_list.h"
 #include "ui/screen/designer_popup_skin_catalog.h"
 #include "ui/shell/document_fidelity_ui.h"
+#include "widgets/ui_components.h"
 
 namespace cindervale::ui {
 

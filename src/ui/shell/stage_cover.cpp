@@ -7,10 +7,10 @@
 #include "content/lan.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "ui/components/ui_lan.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/screen_layers.h"
 #include "ui/screen/widget_factory.h"
+#include "widgets/ui_lan.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

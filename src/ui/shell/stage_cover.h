@@ -5,9 +5,9 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/fade_group.h"
-#include "ui/components/text_fit.h"
 #include "ui/screen/authored_binder.h"
 #include "ui/screen/screen_feature.h"
+#include "widgets/text_fit.h"
 
 namespace cindervale::ui {
 

@@ -13,11 +13,11 @@
 #include "engine/canvas/node_parts.h"
 #include "engine/core/time.h"
 #include "session/cindervale_game.h"
-#include "ui/components/ui_lan.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/screen_layers.h"
 #include "ui/screen/widget_factory.h"
 #include "ui/shell/hud/side_columns.h"
+#include "widgets/ui_lan.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "world/art/art_references.h"
 
 namespace cindervale::world {

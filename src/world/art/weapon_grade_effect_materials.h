@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "world/layer.h"
 
 namespace cindervale::world {

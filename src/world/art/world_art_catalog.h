@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "world/art/projectile_art_entry.h"
 #include "world/art/stage_art_theme.h"
 

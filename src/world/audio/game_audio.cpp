@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "engine/core/color.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-#include "ui/components/ui_motion_catalog.h"
+#include "widgets/ui_motion_catalog.h"
 #include "world/layer.h"
 
 namespace cindervale::engine {

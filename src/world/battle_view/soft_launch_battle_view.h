@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "content/enums.h"
-#include "content/infinite_number.h"
+#include "content/shared/enums.h"
+#include "content/shared/infinite_number.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"

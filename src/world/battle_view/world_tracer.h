@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "world/layer.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "world/batch_look.h"
+#include "world/scenery/batch_look.h"
 
 namespace cindervale::world {
 

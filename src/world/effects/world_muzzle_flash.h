@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "world/art/art_references.h"

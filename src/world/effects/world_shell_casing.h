@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "world/effects/effect_batcher.h"
 #include "world/effects/effect_surroundings.h"
 

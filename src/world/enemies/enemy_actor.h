@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "content/definitions.h"
-#include "content/infinite_number.h"
+#include "content/shared/definitions.h"
+#include "content/shared/infinite_number.h"
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 #include "world/battle_view/damage_text_target.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "content/definitions.h"
+#include "content/shared/definitions.h"
 #include "world/art/art_references.h"
 #include "world/art/enemy_art_choice.h"
 #include "world/enemies/enemy_health_bar.h"

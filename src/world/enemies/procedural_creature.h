@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/definitions.h"
+#include "content/shared/definitions.h"
 #include "world/art/art_references.h"
 
 namespace cindervale::world {

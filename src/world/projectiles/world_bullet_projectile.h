@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "content/enums.h"
-#include "content/infinite_number.h"
+#include "content/shared/enums.h"
+#include "content/shared/infinite_number.h"
 #include "world/effects/effect_batcher.h"
 #include "world/effects/effect_particles.h"
 #include "world/enemies/enemy_owner.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "world/batch_look.h"
+#include "world/scenery/batch_look.h"
 
 namespace cindervale::world {
 

@@ -1,8 +1,8 @@
 #include <map>
 
 #include "engine/core/application.h"
+#include "ports/product_settings.h"
 #include "session/play_games/google_play_service.h"
-#include "session/ports/product_settings.h"
 #include "support/both_forms_fixture.h"
 #include "support/fake_ports.h"
 #include "support/faulty_file_system.h"

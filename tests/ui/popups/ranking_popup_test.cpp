@@ -6,7 +6,7 @@
 #include "engine/canvas/text_field.h"
 #include "engine/input/input.h"
 #include "leaderboard/leaderboard_server.h"
-#include "session/ports/online_leaderboard_service.h"
+#include "ports/online_leaderboard_service.h"
 #include "session/session_features.h"
 #include "support/both_forms_fixture.h"
 #include "support/fake_leaderboard_backend.h"

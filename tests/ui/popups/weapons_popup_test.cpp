@@ -7,9 +7,9 @@
 #include "playtest/screen_probe.h"
 #include "support/both_forms_fixture.h"
 #include "support/recording_audio_device.h"
-#include "ui/components/runtime_scale_pop.h"
 #include "ui/popups/weapons/weapon_drag.h"
 #include "ui/screen/node_ref.h"
+#include "widgets/runtime_scale_pop.h"
 
 namespace cindervale::test {
 namespace {

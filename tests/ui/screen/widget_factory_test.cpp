@@ -3,9 +3,9 @@
 #include "content/content_statics.h"
 #include "engine/canvas/mesh_effects.h"
 #include "support/canvas_fixture.h"
-#include "ui/components/ui_lan.h"
 #include "ui/screen/runtime_typography.h"
 #include "ui/shell/shell_components.h"
+#include "widgets/ui_lan.h"
 
 namespace cindervale::test {
 namespace {

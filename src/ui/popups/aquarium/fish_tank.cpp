@@ -6,10 +6,10 @@
 
 #include "engine/core/time.h"
 #include "session/cindervale_game.h"
-#include "ui/components/runtime_scale_pop.h"
 #include "ui/popups/aquarium/fish_drag.h"
 #include "ui/screen/authored_binder.h"
 #include "ui/screen/widget_factory.h"
+#include "widgets/runtime_scale_pop.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "engine/canvas/canvas_rect.h"
 #include "ui/screen/screen_feature.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/parse.h"
 #include "session/cheats.h"

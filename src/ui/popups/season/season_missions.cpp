@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "engine/core/wall_clock.h"
 #include "session/cindervale_game.h"
 #include "ui/popups/clock_text.h"

@@ -1,6 +1,6 @@
 #include "ui/popups/season/season_popup.h"
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "session/cindervale_game.h"
 #include "session/record/season.h"

@@ -1,10 +1,10 @@
 #include "content/soft_launch_content.h"
 #include "engine/canvas/clip_rect.h"
 #include "engine/core/format.h"
-#include "ui/components/runtime_scale_pop.h"
 #include "ui/popups/weapons/weapon_cards.h"
 #include "ui/popups/weapons/weapon_looks.h"
 #include "ui/popups/weapons/weapons_popup.h"
+#include "widgets/runtime_scale_pop.h"
 
 namespace cindervale::ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "ui/popups/weapons/weapon_drag.h"
 #include "ui/screen/authored_binder.h"
 

@@ -1,13 +1,13 @@
 #include "ui/popups/weapons/weapon_details.h"
 
 #include "content/soft_launch_content.h"
-#include "ui/components/runtime_popup_backdrop_dismiss.h"
-#include "ui/components/runtime_responsive_lobby_layout.h"
-#include "ui/components/runtime_safe_area.h"
 #include "ui/popups/panel_builder.h"
 #include "ui/popups/weapons/weapon_looks.h"
 #include "ui/screen/authored_binder.h"
 #include "ui/screen/screen.h"
+#include "widgets/runtime_popup_backdrop_dismiss.h"
+#include "widgets/runtime_responsive_lobby_layout.h"
+#include "widgets/runtime_safe_area.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

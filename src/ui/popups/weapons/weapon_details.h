@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/definitions.h"
+#include "content/shared/definitions.h"
 #include "ui/screen/screen_feature.h"
 #include "ui/screen/widget_access.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/definitions.h"
-#include "content/player_progress.h"
+#include "content/shared/definitions.h"
+#include "content/shared/player_progress.h"
 #include "ui/popups/panel_builder.h"
 
 // How a weapon is pictured and described, wherever it is shown.

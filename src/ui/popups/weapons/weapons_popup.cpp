@@ -7,11 +7,11 @@
 #include "engine/canvas/fade_group.h"
 #include "engine/core/time.h"
 #include "session/cindervale_game.h"
-#include "ui/components/runtime_scale_pop.h"
 #include "ui/popups/panel_builder.h"
 #include "ui/popups/weapons/weapon_looks.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/screen_layers.h"
+#include "widgets/runtime_scale_pop.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {

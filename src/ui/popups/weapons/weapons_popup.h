@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "ui/popups/weapons/weapon_cards.h"
 #include "ui/popups/weapons/weapon_catalog.h"
 #include "ui/popups/weapons/weapon_details.h"

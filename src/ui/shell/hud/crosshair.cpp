@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "session/cindervale_game.h"
-#include "ui/components/easing.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/widget_factory.h"
+#include "widgets/easing.h"
 #include "world/atmosphere/world_curve.h"
 
 namespace cindervale::ui {

@@ -1,7 +1,7 @@
 #include "ui/shell/hud/hud.h"
 
 #include "content/feature_scope.h"
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "engine/core/time.h"
 #include "ui/shell/hud/lobby_builder.h"
 

@@ -1,7 +1,7 @@
 #include "ui/shell/hud/lobby_buttons.h"
 
 #include "content/feature_scope.h"
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "session/cindervale_game.h"
 #include "ui/screen/lobby_features.h"

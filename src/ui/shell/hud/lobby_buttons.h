@@ -3,10 +3,10 @@
 #include <map>
 #include <vector>
 
-#include "content/enums.h"
-#include "ui/components/runtime_locked_button_toast.h"
+#include "content/shared/enums.h"
 #include "ui/screen/authored_binder.h"
 #include "ui/screen/screen_feature.h"
+#include "widgets/runtime_locked_button_toast.h"
 
 namespace cindervale::ui {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "engine/core/format.h"
 #include "ui/screen/widget_factory.h"
 #include "world/art/world_art.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/format.h"
 #include "engine/core/saturate.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "session/cindervale_game.h"
-#include "ui/components/easing.h"
 #include "ui/screen/screen.h"
 #include "ui/screen/widget_factory.h"
+#include "widgets/easing.h"
 
 namespace cindervale::ui {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "content/enums.h"
-#include "ui/components/ui_time_leak_feedback.h"
+#include "content/shared/enums.h"
 #include "ui/shell/hud/status_hud.h"
+#include "widgets/ui_time_leak_feedback.h"
 
 namespace cindervale::ui {
 

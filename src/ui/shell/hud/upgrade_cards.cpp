@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/format.h"
 #include "session/cindervale_game.h"
-#include "ui/components/ui_upgrade_success_feedback.h"
 #include "ui/screen/widget_factory.h"
+#include "widgets/ui_upgrade_success_feedback.h"
 
 namespace cindervale::ui {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "content/enums.h"
+#include "content/shared/enums.h"
 #include "ui/screen/authored_binder.h"
 #include "ui/screen/screen_feature.h"
 

@@ -1,6 +1,6 @@
 #include "ui/shell/tutorial/early_tutorial_guides.h"
 
-#include "content/player_progress.h"
+#include "content/shared/player_progress.h"
 #include "session/cindervale_game.h"
 #include "ui/screen/screen.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/time.h"
-#include "ui/components/easing.h"
 #include "ui/screen/authored_binder.h"
 #include "ui/screen/sprite_paths.h"
+#include "widgets/easing.h"
 #include "world/audio/game_audio.h"
 
 namespace cindervale::ui {
