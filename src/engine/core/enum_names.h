@@ -27,11 +27,13 @@ consteval std::string_view ValueText() {
   return text.substr(start, text.find_first_of(";]", start) - start);
 }
 
-/// The enumerator's name, or "" when the value has none.
+/// The enumerator's name, or "" when the value has none. A cast names nothing after its closing parenthesis, where
+/// "(anonymous namespace)::E::Single" does.
 template <auto V>
 consteval std::string_view EnumeratorName() {
   const std::string_view text = ValueText<V>();
-  if (text.empty() || text.front() == '(') return {};
+  const bool cast = !text.empty() && text.front() == '(' && text.find("::", text.rfind(')')) == std::string_view::npos;
+  if (text.empty() || cast) return {};
   const std::size_t colons = text.rfind("::");
   return colons == std::string_view::npos ? text : text.substr(colons + 2);
 }

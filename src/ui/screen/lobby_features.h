@@ -38,8 +38,8 @@ struct LobbyButtonRow {
   double iconShift = 0;
 };
 
-/// Every lobby feature's button, in the order the built HUD makes them: the gear, the top row, the left column and the
-/// right column each by slot, the switches, the badges.
+/// Every lobby feature's button: the gear, the top row, the left column and the right column each by slot, which is the
+/// order the built HUD makes them in, then the post-launch switches and the badges, which it builds on their own.
 inline constexpr LobbyButtonRow LobbyButtonRows[] = {
     {LobbyFeatureId::Options, PopupId::Options, "Option", LobbySpot::Gear, 0, 0, "", LobbyIconSet::Icon, "Gear"},
     {LobbyFeatureId::Attendance, PopupId::Attendance, "Top_Attendance", LobbySpot::Top, 0, 0, "", LobbyIconSet::Icon,
@@ -101,6 +101,7 @@ constexpr bool OpensLobbyPopups() {
     const PopupForm form = FormOf(row.popup);
     if (form == PopupForm::Closed || form == PopupForm::Developer) return false;
     if (std::ranges::count(LobbyButtonRows, row.popup, &LobbyButtonRow::popup) != 1) return false;
+    if (PopupNames[static_cast<int>(row.popup)] != LobbyFeatureRows[static_cast<int>(row.feature)].name) return false;
   }
   return true;
 }
@@ -131,7 +132,8 @@ constexpr bool SlotsUniqueAndInOrder(bool postLaunch) {
 }  // namespace lobby_checks
 
 static_assert(lobby_checks::EachFeatureOnce(), "each lobby feature has exactly one row");
-static_assert(lobby_checks::OpensLobbyPopups(), "each lobby row opens a popup of its own that the lobby may open");
+static_assert(lobby_checks::OpensLobbyPopups(),
+              "each lobby row opens the popup of its feature's name, which the lobby may open");
 static_assert(lobby_checks::NamesUnique(), "no two lobby buttons share a name, and each side button has a caption");
 static_assert(lobby_checks::SlotsUniqueAndInOrder(false) && lobby_checks::SlotsUniqueAndInOrder(true),
               "the buttons of a spot have slots of their own, listed up the column");
