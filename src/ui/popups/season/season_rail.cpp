@@ -91,15 +91,16 @@ SeasonRail::Card SeasonRail::BuildCard(const PanelBuilder& row, const Track& tra
   Button& button = row.SkinButton(Format(track.cardName, tier), track.skin, box, "", {32, Cream, 3},
                                   [this, &track, tier] { (Game().*track.claim)(tier); });
   const PanelBuilder face = row.Inside(button);
-  const bool weapon = CindervaleGame::SeasonRewardAt(track.season, tier).Weapon.has_value();
-  face.Icon("Icon", IconPath(weapon ? "Weapons" : "Gem"), Anchors{{0.18, 0.34}, {0.82, 0.93}});
+  const SeasonReward reward = CindervaleGame::SeasonRewardAt(track.season, tier);
+  face.Icon("Icon", IconPath(reward.Weapon ? "Weapons" : "Gem"), Anchors{{0.18, 0.34}, {0.82, 0.93}});
   return {.track = &track,
           .tier = tier,
           .button = button,
           .face = button.GetNode().Get<Image>(),
           .label = face.Put(*FindLabel(button), Anchors{{0, 0.1}, {1, 0.36}}),
           .claimed = Widgets().AddProceduralCheckMark(button),
-          .lock = face.Icon("Lock", IconPath("Lock"), Anchors{{0.68, 0.62}, {0.96, 0.94}}).GetNode()};
+          .lock = face.Icon("Lock", IconPath("Lock"), Anchors{{0.68, 0.62}, {0.96, 0.94}}).GetNode(),
+          .reward = RewardText(reward)};
 }
 
 void SeasonRail::RefreshCard(const Card& card) const {
@@ -109,7 +110,7 @@ void SeasonRail::RefreshCard(const Card& card) const {
   SetSprite(card.face, LoadSprite(SkinPath(claimed ? "CardGray" : track.skin)));
   SetColor(card.face, claimed ? ClaimedColor : Color::White);
   SetInteractable(card.button, reached && !claimed);
-  SetText(card.label, claimed ? "받음" : RewardText(CindervaleGame::SeasonRewardAt(track.season, card.tier)));
+  SetText(card.label, claimed ? "받음" : card.reward);
   SetActive(card.claimed, claimed);
   SetActive(card.lock, !claimed && !reached);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ui/screen/screen_feature.h"
@@ -30,6 +31,8 @@ class SeasonRail final : public ScreenFeature {
     Handle<TextLabel> label;
     Handle<Node> claimed;
     Handle<Node> lock;
+    /// What the tier pays, as its label says until it is claimed.
+    std::string reward;
   };
 
   void BuildSeasonRewardItems();
