@@ -3,8 +3,7 @@
 namespace cindervale::content {
 
 bool SoftLaunchFeatureScope::IsLobbyFeatureEnabled(LobbyFeatureId feature) {
-  if (IsDefined(feature) && !LobbyFeatureRows[static_cast<int>(feature)].postLaunch) return true;
-  return PostLaunchFeaturesEnabled();
+  return !IsPostLaunchFeature(feature) || PostLaunchFeaturesEnabled();
 }
 
 }  // namespace cindervale::content

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -76,11 +75,7 @@ inline constexpr LobbyFeatureRow LobbyFeatureRows[] = {
     {LobbyFeatureId::Season, "Season", true},    {LobbyFeatureId::Buffs, "Buffs", false},
 };
 
-inline constexpr auto LobbyFeatureNames = [] {
-  std::array<std::string_view, std::size(LobbyFeatureRows)> names{};
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = LobbyFeatureRows[i].name;
-  return names;
-}();
+inline constexpr auto LobbyFeatureNames = RowNames(LobbyFeatureRows);
 
 using EnumNameList = std::span<const std::string_view>;
 constexpr EnumNameList EnumNames(WeaponKind) { return WeaponKindNames; }
@@ -99,14 +94,7 @@ static_assert(NamesMatchEnum<RunMode>(RunModeNames));
 static_assert(NamesMatchEnum<LobbyUnlockCondition>(LobbyUnlockConditionNames));
 static_assert(NamesMatchEnum<GameLanguage>(GameLanguageNames));
 static_assert(NamesMatchEnum<LobbyFeatureId>(LobbyFeatureNames));
-static_assert(
-    [] {
-      for (std::size_t i = 0; i < std::size(LobbyFeatureRows); ++i) {
-        if (LobbyFeatureRows[i].id != static_cast<LobbyFeatureId>(i)) return false;
-      }
-      return true;
-    }(),
-    "each lobby feature row sits at its value");
+static_assert(RowsInValueOrder(LobbyFeatureRows), "each lobby feature row sits at its value");
 
 /// An enumeration whose values run from 0 up and are listed by an `EnumNames` beside it.
 template <class E>
@@ -128,6 +116,11 @@ inline constexpr auto EnumValues = [] {
 template <NamedEnum E>
 constexpr bool IsDefined(E value) {
   return static_cast<int>(value) >= 0 && static_cast<int>(value) < EnumCount<E>;
+}
+
+/// Whether the feature exists only with the post-launch features on: its row says so, or it has none.
+constexpr bool IsPostLaunchFeature(LobbyFeatureId feature) {
+  return !IsDefined(feature) || LobbyFeatureRows[static_cast<int>(feature)].postLaunch;
 }
 
 /// The value's name, or its number when it has none.

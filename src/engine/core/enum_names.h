@@ -70,4 +70,21 @@ consteval bool NamesMatchEnum(const std::string_view (&names)[N], NameSpelling s
   return enum_names_detail::Matches<E>(names, spelling, std::make_index_sequence<N>());
 }
 
+/// The names of a table with a row for each value, whose rows hold an `id` and a `name`.
+template <class Row, std::size_t N>
+consteval std::array<std::string_view, N> RowNames(const Row (&rows)[N]) {
+  std::array<std::string_view, N> names{};
+  for (std::size_t i = 0; i < N; ++i) names[i] = rows[i].name;
+  return names;
+}
+
+/// Whether each row of such a table sits at its value.
+template <class Row, std::size_t N>
+consteval bool RowsInValueOrder(const Row (&rows)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (static_cast<std::size_t>(rows[i].id) != i) return false;
+  }
+  return true;
+}
+
 }  // namespace cindervale::engine

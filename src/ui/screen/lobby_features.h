@@ -86,7 +86,7 @@ constexpr int SlotOf(const LobbyButtonRow& row, bool postLaunch) { return postLa
 namespace lobby_checks {
 
 constexpr bool InLayout(const LobbyButtonRow& row, bool postLaunch) {
-  return postLaunch || !LobbyFeatureRows[static_cast<int>(row.feature)].postLaunch;
+  return postLaunch || !IsPostLaunchFeature(row.feature);
 }
 
 constexpr bool EachFeatureOnce() {

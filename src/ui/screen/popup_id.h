@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <string_view>
 
 #include "content/shared/enums.h"
@@ -85,22 +83,11 @@ inline constexpr PopupRow PopupRows[] = {
     {PopupId::CheatReset, "CheatReset", PopupForm::Developer},
 };
 
-inline constexpr auto PopupNames = [] {
-  std::array<std::string_view, std::size(PopupRows)> names{};
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = PopupRows[i].name;
-  return names;
-}();
+inline constexpr auto PopupNames = RowNames(PopupRows);
 
 constexpr EnumNameList EnumNames(PopupId) { return PopupNames; }
 static_assert(NamesMatchEnum<PopupId>(PopupNames));
-static_assert(
-    [] {
-      for (std::size_t i = 0; i < std::size(PopupRows); ++i) {
-        if (PopupRows[i].id != static_cast<PopupId>(i)) return false;
-      }
-      return true;
-    }(),
-    "each popup row sits at its value");
+static_assert(RowsInValueOrder(PopupRows), "each popup row sits at its value");
 
 constexpr PopupForm FormOf(PopupId id) {
   return IsDefined(id) ? PopupRows[static_cast<int>(id)].form : PopupForm::Closed;
