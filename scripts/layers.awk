@@ -1,6 +1,8 @@
 # Reads the project's files, one path a line, and then "file:line:#include ..." lines of src, tests, tools and bench. Fails
-# on an include that goes against the layers. An include counts wherever it resolves, quoted or angled: beside the file
-# for quotes, then under src/, tools/ and tests/ (the include paths). What resolves nowhere is a library's.
+# on an include that goes against the layers. An include counts wherever it resolves, quoted or angled, as the compiler
+# finds it: beside the file for quotes, then under src/, tools/ and tests/ (the include paths), with "." and ".." taken
+# as the file system takes them. What resolves nowhere is a library's. An include spelt by a macro, by an absolute path
+# or climbing out of the project could reach any file unseen, so each is refused.
 BEGIN {
   FS = ":"
   order = "engine content widgets world ports session ui publisher backend platform app"
@@ -42,17 +44,49 @@ function part_of(file,    steps) {
   return steps[1] "/" steps[2]
 }
 
-# Sets included (the name between the marks) and returns the project file it resolves to, or "".
-function resolve(file, line,    folder) {
+# The path with its "." and empty steps left out and each ".." taking back the step before; "" when a ".." would leave
+# the project.
+function tidy(path,    steps, count, n, kept, depth, tidied) {
+  count = split(path, steps, "/")
+  depth = 0
+  for (n = 1; n <= count; ++n) {
+    if (steps[n] == "" || steps[n] == ".") continue
+    if (steps[n] != "..") kept[++depth] = steps[n]
+    else if (depth-- == 0) return ""
+  }
+  tidied = depth ? kept[1] : "."
+  for (n = 2; n <= depth; ++n) tidied = tidied "/" kept[n]
+  return tidied
+}
+
+# The project file that path names, or ""; sets climbed when the path leaves the project.
+function project_file(path,    tidied) {
+  tidied = tidy(path)
+  if (tidied == "") climbed = 1
+  return tidied in known ? tidied : ""
+}
+
+# Sets included (the name between the marks, "" for one that a macro spells) and climbed, and returns the project file
+# the include resolves to, or "".
+function resolve(file, line,    folder, quoted, roots, n, found) {
   included = line
-  sub(/^#include[ \t]*["<]/, "", included)
-  sub(/[">].*$/, "", included)
+  sub(/^[ \t]*#[ \t]*include[ \t]*/, "", included)
+  quoted = included ~ /^"/
+  if (quoted) {
+    included = substr(included, 2)
+    sub(/".*$/, "", included)
+  } else if (included ~ /^</) {
+    included = substr(included, 2)
+    sub(/>.*$/, "", included)
+  } else included = ""
+  climbed = 0
+  if (included == "" || included ~ /^\//) return ""
+
   folder = file
   sub(/[^\/]*$/, "", folder)
-  if (line ~ /^#include[ \t]*"/ && (folder included) in known) return folder included
-  if (("src/" included) in known) return "src/" included
-  if (("tools/" included) in known) return "tools/" included
-  if (("tests/" included) in known) return "tests/" included
+  if (quoted && (found = project_file(folder included)) != "") return found
+  split("src/ tools/ tests/", roots, " ")
+  for (n = 1; n <= 3; ++n) if ((found = project_file(roots[n] included)) != "") return found
   return ""
 }
 
@@ -62,19 +96,23 @@ FNR == NR {
 }
 
 {
+  text = $0
+  sub(/^[^:]*:[^:]*:/, "", text)
   from = part_of($1)
-  target = resolve($1, $3)
+  target = resolve($1, text)
+  library = included
+  while (sub(/^\.\.?\//, "", library)) continue
+  if (target != "" && included ~ /(^|\/)\.\.?\//) included = included " (" target ")"
   if (!(from in may)) refuse(from " is in no list of scripts/layers.awk")
+  else if (included == "") refuse("an include that a macro spells cannot be checked: " text)
+  else if (included ~ /^\//) refuse("an include names its file by an absolute path: " included)
   else if (target != "") {
     to = part_of(target)
     if (to != from && index(" " may[from] " ", " " to " ") == 0) refuse(from " may not include " included)
-  }
+  } else if (climbed) refuse(included " climbs out of the project")
+  else if (library ~ /^(SDL|GL|EGL|AL\/|curl\/)/ && from != "platform" && from != "tests/platform") {
+    refuse("only the platform includes device libraries")
+  } else if (library == "nlohmann/json.hpp" && $1 ~ /^src\/.*\.h$/) refuse("headers include only json_fwd.hpp")
 }
-
-/#include <(SDL|GL|EGL|AL\/|curl\/)/ && from != "platform" && from != "tests/platform" {
-  refuse("only the platform includes device libraries")
-}
-
-/#include <nlohmann\/json.hpp>/ && $1 ~ /^src\/.*\.h$/ { refuse("headers include only json_fwd.hpp") }
 
 END { exit failed }
