@@ -131,25 +131,55 @@ TEST_F(Progress, ASaveOfThisVersionIsWrittenBackByteForByte) {
   EXPECT_EQ(WriteProgressJson(progress) + "\n", save);
 }
 
-/// The save lists each member once, in the order of the record.
+/// The save lists each member once, in the order of the record, and so do the records stored in it.
 template <class T>
 void ExpectListedOnceInOrder(const T& record) {
   std::ptrdiff_t previous = -1;
-  ForEachMember(std::type_identity<T>{}, [&](const char* name, auto member) {
+  VisitMembers<T>([&](const char* name, auto member) {
     const std::ptrdiff_t offset =
         reinterpret_cast<const char*>(&(record.*member)) - reinterpret_cast<const char*>(&record);
     EXPECT_GT(offset, previous) << name << " is listed twice or out of place";
     previous = offset;
+
+    using Member = std::remove_cvref_t<decltype(record.*member)>;
+    if constexpr (HasMemberList<Member>) ExpectListedOnceInOrder(Member());
+    if constexpr (std::ranges::range<Member>) {
+      if constexpr (HasMemberList<std::ranges::range_value_t<Member>>) {
+        ExpectListedOnceInOrder(std::ranges::range_value_t<Member>());
+      }
+    }
   });
 }
 
 TEST_F(Progress, EverySavedMemberIsListedOnceInItsPlace) {
   // The build counts the lines; a member listed twice in place of another still counts right, and shows here.
   ExpectListedOnceInOrder(PlayerProgress());
-  ExpectListedOnceInOrder(WeaponSave());
-  ExpectListedOnceInOrder(FishSave());
-  ExpectListedOnceInOrder(PublisherPurchaseRecord());
 }
+
+// Lists that the build refuses: one that leaves a member out, and one that names a member of a base, which the count
+// takes for one member.
+struct TwoMembers {
+  int Kept = 0;
+  int LeftOut = 0;
+};
+
+template <class Visitor>
+constexpr void ForEachMember(std::type_identity<TwoMembers>, Visitor visit) {
+  visit("Kept", &TwoMembers::Kept);
+}
+
+struct OnABase : TwoMembers {
+  int Own = 0;
+};
+
+template <class Visitor>
+constexpr void ForEachMember(std::type_identity<OnABase>, Visitor visit) {
+  visit("Kept", &OnABase::Kept);
+  visit("Own", &OnABase::Own);
+}
+
+static_assert(!ListsEveryMember<TwoMembers>);
+static_assert(!ListsEveryMember<OnABase>);
 
 TEST(PlayerProgressArrays, AreCutOrPaddedWithZeros) {
   const std::tuple<std::vector<int>, int, std::vector<int>> cases[] = {

@@ -13,19 +13,13 @@ namespace {
 constexpr int Indent = 4;
 
 template <class T>
-concept Record = requires {
-  ForEachMember(std::type_identity<T>{}, nullptr);
-};
-
-template <class T>
 concept List = std::ranges::range<T> && !std::same_as<T, std::string>;
 
 template <class T>
 Json ToJson(const T& value) {
-  if constexpr (Record<T>) {
+  if constexpr (HasMemberList<T>) {
     Json object = Json::object();
-    ForEachMember(std::type_identity<T>{},
-                  [&](const char* name, auto member) { object[name] = ToJson(value.*member); });
+    VisitMembers<T>([&](const char* name, auto member) { object[name] = ToJson(value.*member); });
     return object;
   } else if constexpr (List<T>) {
     Json array = Json::array();
@@ -54,7 +48,7 @@ void Read(const JsonReader& json, std::array<int, Length>& places) {
   for (std::size_t i = 0; i < std::min(Length, items.size()); ++i) Read(items[i], places[i]);
 }
 
-template <Record T>
+template <HasMemberList T>
 void Read(const JsonReader& json, T& record);
 
 template <class T>
@@ -66,9 +60,9 @@ void Read(const JsonReader& json, std::vector<T>& list) {
   }
 }
 
-template <Record T>
+template <HasMemberList T>
 void Read(const JsonReader& json, T& record) {
-  ForEachMember(std::type_identity<T>{}, [&](const char* name, auto member) {
+  VisitMembers<T>([&](const char* name, auto member) {
     const std::optional<JsonReader> stored = json.Find(name);
     if (stored && !stored->IsNull()) Read(*stored, record.*member);
   });

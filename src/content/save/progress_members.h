@@ -5,9 +5,21 @@
 #include "content/save/member_count.h"
 #include "content/shared/player_progress.h"
 
-// The save file's format: the name of every stored member, in the order it is written. Each record's list is counted
-// against its members below, so that a member without a line here fails the build instead of going unsaved.
+// The save file's format: the name of every stored member, in the order it is written. Whatever reads or writes a
+// record walks its list through `VisitMembers`, which counts the list against the record's members, so that a member
+// without a line here fails the build instead of going unsaved. A new record needs its list and nothing more.
 namespace cindervale::content {
+
+/// The class that declares a record's stored members: the record itself, unless it keeps them in a base of their own.
+template <class T>
+struct StoredMembersOf {
+  using Type = T;
+};
+
+template <>
+struct StoredMembersOf<PlayerProgress> {
+  using Type = PlayerProgressMembers;
+};
 
 template <class Visitor>
 constexpr void ForEachMember(std::type_identity<WeaponSave>, Visitor visit) {
@@ -128,22 +140,57 @@ constexpr void ForEachMember(std::type_identity<PlayerProgress>, Visitor visit) 
   visit("WeaponSlots", &PlayerProgress::WeaponSlots);
 }
 
+/// A type stored member by member, as a JSON object.
 template <class T>
-constexpr std::size_t VisitCount() {
+concept HasMemberList = requires {
+  ForEachMember(std::type_identity<T>{}, nullptr);
+};
+
+template <class T>
+using StoredMembers = typename StoredMembersOf<T>::Type;
+
+namespace detail {
+
+template <class T>
+constexpr std::size_t ListedCount() {
   std::size_t count = 0;
   ForEachMember(std::type_identity<T>{}, [&count](const char*, auto) { ++count; });
   return count;
 }
 
-static_assert(MemberCount<WeaponSave>() == VisitCount<WeaponSave>(), "every member of WeaponSave needs its line here");
-static_assert(MemberCount<FishSave>() == VisitCount<FishSave>(), "every member of FishSave needs its line here");
-static_assert(MemberCount<PublisherPurchaseRecord>() == VisitCount<PublisherPurchaseRecord>(),
-              "every member of PublisherPurchaseRecord needs its line here");
-static_assert(MemberCount<PlayerProgressMembers>() == VisitCount<PlayerProgress>(),
-              "every member of PlayerProgressMembers needs its line here");
-// A member declared in PlayerProgress itself would not be counted. Its members all being in one class of the two is
-// what keeps it standard-layout.
-static_assert(std::is_standard_layout_v<PlayerProgress>,
-              "PlayerProgress adds no member of its own: a stored one goes in PlayerProgressMembers");
+/// Whether each listed member is declared by the class that holds the stored members, and not by a base of it, which
+/// the count would take for one member.
+template <class T>
+constexpr bool ListsOnlyItsOwnMembers() {
+  bool own = true;
+  ForEachMember(std::type_identity<T>{}, [&own]<class Value, class Holder>(const char*, Value Holder::*) {
+    own = own && std::is_same_v<Holder, StoredMembers<T>>;
+  });
+  return own;
+}
+
+/// Whether a record that keeps its members in a base declares none of its own, as a standard-layout class with members
+/// in its base cannot.
+template <class T>
+constexpr bool AddsNoMembersToItsBase() {
+  using Stored = StoredMembers<T>;
+  return std::is_same_v<T, Stored> || (std::is_base_of_v<Stored, T> && std::is_standard_layout_v<T>);
+}
+
+}  // namespace detail
+
+/// A record whose member list names each of its stored members: as many lines as members, each declared by the class
+/// that holds them.
+template <class T>
+concept ListsEveryMember = (MemberCount<StoredMembers<T>>() == detail::ListedCount<T>()) &&
+                           detail::ListsOnlyItsOwnMembers<T>() && detail::AddsNoMembersToItsBase<T>();
+
+/// Calls visit(name, member pointer) for each stored member of T, in the order of the save file. A record whose list
+/// leaves a member out stops the build here, at the first read or write of it.
+template <class T, class Visitor>
+constexpr void VisitMembers(Visitor visit) {
+  static_assert(ListsEveryMember<T>, "every stored member of the record needs its line in save/progress_members.h");
+  ForEachMember(std::type_identity<T>{}, visit);
+}
 
 }  // namespace cindervale::content
