@@ -219,7 +219,7 @@ void RepairExpeditions(Progress& progress) {
 void RepairWeapons(Progress& progress, int version) {
   MakeInstanceIdsUnique(progress.Weapons, progress.NextWeaponInstanceId);
   for (WeaponSave& weapon : progress.Weapons) {
-    Limit(weapon.Kind, WeaponKind::Single, WeaponKind::Explosive);
+    Limit(weapon.Kind, WeaponKind::Single, LastValue<WeaponKind>);
     Limit(weapon.Grade, WeaponGrade::D, WeaponGrade::S);
     const WeaponDefinition& definition = version < since::WeaponDefinitionIds
                                              ? SoftLaunchContent::GetWeapon(weapon.Kind, weapon.Grade)

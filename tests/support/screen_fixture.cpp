@@ -36,6 +36,24 @@ void ScreenTest::RunUntil(const std::function<bool()>& condition, double mostSec
   }
 }
 
+bool ScreenTest::HasPopup(ui::PopupId id) const {
+  const app::GameSwitches& on = options.launch.switches;
+  const bool authored = !on.builtUi && !on.postLaunch;
+  switch (ui::FormOf(id)) {
+    case ui::PopupForm::Closed:
+      return false;
+    case ui::PopupForm::Everywhere:
+      return true;
+    case ui::PopupForm::AuthoredOrPostLaunch:
+      return authored || on.postLaunch;
+    case ui::PopupForm::PostLaunch:
+      return on.postLaunch;
+    case ui::PopupForm::Developer:
+      return on.cheats;
+  }
+  return false;
+}
+
 ui::DocumentFidelityUI& ScreenTest::Ui() {
   return *Handle<ui::DocumentFidelityUI>(Scene::Find<ui::DocumentFidelityUI>());
 }

@@ -8,6 +8,7 @@
 #include "engine/canvas/text_label.h"
 #include "session/cindervale_game.h"
 #include "support/playtest_fixture.h"
+#include "ui/screen/popup_id.h"
 #include "ui/shell/document_fidelity_ui.h"
 
 namespace cindervale::test {
@@ -24,6 +25,8 @@ class ScreenTest : public PlaytestTest {
   /// Runs until the condition holds. Throws if it does not within that time, naming the caller's line. The line is
   /// a builtin rather than a source location because the static checker's compiler lacks the latter.
   void RunUntil(const std::function<bool()>& condition, double mostSeconds = 90, int callerLine = __builtin_LINE());
+  /// Whether the screen that `options` starts has this popup, by the form of its row.
+  bool HasPopup(ui::PopupId id) const;
 
   static ui::DocumentFidelityUI& Ui();
   static session::CindervaleGame& Game();

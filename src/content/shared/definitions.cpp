@@ -11,6 +11,18 @@ constexpr float ShortestInterval = 0.01f;
 
 int ClampLevel(int level, int highest) { return std::max(0, std::min(level, highest)); }
 
+struct KindLabel {
+  WeaponKind id;
+  const char* name;
+};
+constexpr KindLabel KindLabels[] = {
+    {WeaponKind::Single, "단발"},
+    {WeaponKind::Shotgun, "샷건"},
+    {WeaponKind::Piercing, "관통"},
+    {WeaponKind::Explosive, "폭발"},
+};
+static_assert(OneRowPerValue<WeaponKind>(KindLabels), "KindLabels: a Korean name for each weapon kind");
+
 }  // namespace
 
 float WeaponDefinition::DamageAtLevel(int level) const {
@@ -32,8 +44,7 @@ int WeaponDefinition::UpgradeCostAtLevel(int level) const {
 }
 
 std::string KindName(WeaponKind kind) {
-  constexpr const char* Names[] = {"단발", "샷건", "관통", "폭발"};
-  return Names[static_cast<int>(IsDefined(kind) ? kind : WeaponKind::Explosive)];
+  return KindLabels[static_cast<int>(IsDefined(kind) ? kind : WeaponKind::Explosive)].name;
 }
 
 float HeroDefinition::DamageBonusAtLevel(int level) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -112,6 +113,18 @@ inline constexpr auto EnumValues = [] {
   for (int i = 0; i < EnumCount<E>; ++i) values[i] = static_cast<E>(i);
   return values;
 }();
+
+/// The highest value, which grows with the enumeration: `Limit(kind, WeaponKind::Single, LastValue<WeaponKind>)`.
+template <NamedEnum E>
+inline constexpr E LastValue = static_cast<E>(EnumCount<E> - 1);
+
+/// Whether a table indexed by the values of E has a row for each, at its value. Give each row the value as its `id`,
+/// write the table as a plain array so that a missing row shortens it, and check it beside it:
+///   static_assert(OneRowPerValue<WeaponKind>(CasingKinds), "a shell casing for each weapon kind");
+template <NamedEnum E, class Row, std::size_t N>
+consteval bool OneRowPerValue(const Row (&rows)[N]) {
+  return N == static_cast<std::size_t>(EnumCount<E>) && RowsInValueOrder(rows);
+}
 
 template <NamedEnum E>
 constexpr bool IsDefined(E value) {

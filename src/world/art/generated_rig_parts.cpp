@@ -1,5 +1,6 @@
 #include "world/art/generated_rig_parts.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -80,6 +81,28 @@ constexpr GunPart GunParts[] = {
     {Single, FrontSight(0.44), Paint::Grade, 0.2f},
 };
 
+/// Every kind has a barrel of its own.
+consteval bool EachKindHasItsOwnParts() {
+  for (const WeaponKind kind : EnumValues<WeaponKind>) {
+    if (std::ranges::none_of(GunParts, [&](const GunPart& part) { return part.kind == kind; })) return false;
+  }
+  return true;
+}
+static_assert(EachKindHasItsOwnParts(), "GunParts: a barrel of its own for each weapon kind");
+
+/// Where each kind's barrel ends, along +z.
+struct MuzzleDepth {
+  WeaponKind id;
+  double depth;
+};
+constexpr MuzzleDepth MuzzleDepths[] = {
+    {Single, 0.51},
+    {Shotgun, 0.55},
+    {Piercing, 0.62},
+    {Explosive, 0.53},
+};
+static_assert(OneRowPerValue<WeaponKind>(MuzzleDepths), "MuzzleDepths: a muzzle for each weapon kind");
+
 void CreateWeaponPart(Node& parent, const Shape& shape, Color color, float emission) {
   Node& part = parent.CreateChild(std::string(shape.name));
   part.SetLocalPosition(shape.position);
@@ -99,10 +122,7 @@ void BuildWeaponSilhouette(Node& parent, WeaponKind kind, Color gradeColor) {
   }
 }
 
-double WeaponMuzzleDepth(WeaponKind kind) {
-  constexpr std::array Depths{0.51, 0.55, 0.62, 0.53};
-  return Depths[IsDefined(kind) ? static_cast<int>(kind) : 0];
-}
+double WeaponMuzzleDepth(WeaponKind kind) { return MuzzleDepths[IsDefined(kind) ? static_cast<int>(kind) : 0].depth; }
 
 void BuildFirstPersonHand(Node& anchor, int visualSlot, int skin) {
   const double side = visualSlot - 1;

@@ -14,8 +14,12 @@ struct WeaponGradeEffectMaterials {
   static constexpr int EffectSlotCount = KindCount * GradeCount;
 
   static constexpr int GradeIndex(WeaponGrade grade) { return std::clamp(static_cast<int>(grade), 0, GradeCount - 1); }
+  /// The nearest kind there is.
+  static constexpr WeaponKind ClampedKind(WeaponKind kind) {
+    return static_cast<WeaponKind>(std::clamp(static_cast<int>(kind), 0, KindCount - 1));
+  }
   static constexpr int EffectSlot(WeaponKind kind, WeaponGrade grade) {
-    return GradeIndex(grade) + GradeCount * std::clamp(static_cast<int>(kind), 0, KindCount - 1);
+    return GradeIndex(grade) + GradeCount * static_cast<int>(ClampedKind(kind));
   }
 };
 

@@ -34,18 +34,20 @@ constexpr std::int64_t NoFrame = -1;
 Handle<GameAudioService> service;
 std::int64_t suppressToastCueFrame = NoFrame;
 
-Sfx FireSound(WeaponKind kind) {
-  switch (kind) {
-    case WeaponKind::Shotgun:
-      return Sfx::FireShotgun;
-    case WeaponKind::Piercing:
-      return Sfx::FirePiercing;
-    case WeaponKind::Explosive:
-      return Sfx::FireExplosive;
-    default:
-      return Sfx::FireSingle;
-  }
-}
+struct GunVoice {
+  WeaponKind id;
+  Sfx sound;
+};
+constexpr GunVoice GunVoices[] = {
+    {WeaponKind::Single, Sfx::FireSingle},
+    {WeaponKind::Shotgun, Sfx::FireShotgun},
+    {WeaponKind::Piercing, Sfx::FirePiercing},
+    {WeaponKind::Explosive, Sfx::FireExplosive},
+};
+static_assert(OneRowPerValue<WeaponKind>(GunVoices), "GunVoices: a gun's sound for each weapon kind");
+
+/// An unknown kind sounds like the single shot.
+Sfx FireSound(WeaponKind kind) { return GunVoices[IsDefined(kind) ? static_cast<int>(kind) : 0].sound; }
 
 Sfx DrawSound(WeaponGrade grade) {
   if (grade == WeaponGrade::S) return Sfx::WeaponDrawnHigh;

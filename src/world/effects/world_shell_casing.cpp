@@ -28,17 +28,21 @@ constexpr double ShotgunSplitSpeed = 0.09;
 constexpr float ClinkDelaySeconds = 0.45f;
 
 struct CasingKind {
+  WeaponKind id;
   const char* name;
   double scale;
 };
-constexpr std::array<CasingKind, EnumCount<WeaponKind>> Kinds{{{"3D_ShellCasing_Single", 1},
-                                                               {"3D_ShellCasing_Shotgun", 1.12},
-                                                               {"3D_ShellCasing_Piercing", 0.92},
-                                                               {"3D_ShellCasing_Explosive", 1.18}}};
+constexpr CasingKind Kinds[] = {
+    {WeaponKind::Single, "3D_ShellCasing_Single", 1},
+    {WeaponKind::Shotgun, "3D_ShellCasing_Shotgun", 1.12},
+    {WeaponKind::Piercing, "3D_ShellCasing_Piercing", 0.92},
+    {WeaponKind::Explosive, "3D_ShellCasing_Explosive", 1.18},
+};
+static_assert(OneRowPerValue<WeaponKind>(Kinds), "Kinds: a shell casing's name and size for each weapon kind");
 
 struct Pools {
   Prefab pooledFromPrefab;
-  std::array<EffectPool<WorldShellCasing, MaxPooled>, Kinds.size()> byKind;
+  std::array<EffectPool<WorldShellCasing, MaxPooled>, std::size(Kinds)> byKind;
 
   void RefillFrom(const Prefab& prefab) {
     if (std::exchange(pooledFromPrefab, prefab) == prefab) return;

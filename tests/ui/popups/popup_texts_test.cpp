@@ -9,10 +9,10 @@ namespace {
 
 using namespace ui;
 
-constexpr PopupId ShippedPopups[] = {
-    PopupId::Weapons, PopupId::Challenge, PopupId::ChallengeResult, PopupId::Rebirth, PopupId::Attendance,
-    PopupId::Ranking, PopupId::Options,   PopupId::Offline,         PopupId::Buffs,   PopupId::AutoGem,
-};
+/// Whether the shipped game has the popup: the authored screen has it, and it is no developer's.
+constexpr bool IsShipped(PopupId id) {
+  return FormOf(id) == PopupForm::Everywhere || FormOf(id) == PopupForm::AuthoredOrPostLaunch;
+}
 
 /// Reads the whole screen, toast and HUD included, at every stop of a tour of the popups.
 class PopupTextsTest : public BothFormsTest {
@@ -33,7 +33,9 @@ class PopupTextsTest : public BothFormsTest {
   }
 
   void Tour() {
-    for (const PopupId id : ShippedPopups) Open(id);
+    for (const PopupId id : EnumValues<PopupId>) {
+      if (IsShipped(id)) Open(id);
+    }
 
     Open(PopupId::Weapons);
     for (const char* button : {"Popup_Weapons/Info", "Popup_Weapons/Catalog"}) ReadAfterTapping(button);

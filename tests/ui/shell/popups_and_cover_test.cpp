@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "content/lan.h"
 #include "engine/canvas/fade_group.h"
 #include "support/screen_fixture.h"
@@ -39,6 +42,33 @@ TEST_F(PopupManagerTest, PopupsThatThisBuildLacksChangeNothing) {
   EXPECT_EQ(Ui().ActivePopup(), PopupId::Options);
   EXPECT_EQ(Ui().PopupRevision(), revision);
   EXPECT_EQ(TextOf("ToastText"), Lan::Get("Toast.ShopNotImplemented"));
+}
+
+/// A popup opens only if its class is in the popup list and, where the authored canvas is bound, the canvas has its
+/// root. Each opens in every form of the screen that its row lists, and in no other.
+TEST_F(PopupManagerTest, EachPopupOpensInTheFormsThatItsRowLists) {
+  options.launch.switches.cheats = true;
+  for (const auto& [built, postLaunch] : {std::pair{false, false}, {true, false}, {true, true}}) {
+    options.launch.switches.builtUi = built;
+    options.launch.switches.postLaunch = postLaunch;
+    SCOPED_TRACE(built ? (postLaunch ? "built with the post-launch features" : "built") : "authored");
+    StartAsRegular();
+    for (const PopupId id : EnumValues<PopupId>) {
+      const std::string root = "Popup_" + NameOf(id);
+      const int revision = Ui().PopupRevision();
+      Ui().ShowPopup(id);
+      // The shop has its popup, but shows a toast instead of opening it.
+      const bool opened = id == PopupId::Shop ? Ui().CanvasNode()->FindDescendant(root) != nullptr
+                                              : Ui().ActivePopup() == id && Ui().PopupRevision() != revision;
+      if (HasPopup(id)) {
+        EXPECT_TRUE(opened) << root << " does not open: its class is missing from the popup list, or its root from "
+                            << "the authored canvas";
+      } else {
+        EXPECT_FALSE(opened) << root << " opens in a form that its row leaves out";
+      }
+      Ui().ClosePopup();
+    }
+  }
 }
 
 TEST_F(PopupManagerTest, AReturningPlayerSeesTheOfflineRewardAndThenAttendanceOnce) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/developer_ui_policy.h"
 #include "content/lan.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -131,6 +132,8 @@ class ScreenFitTest : public BothFormsTest {
       if (!Canvases::IsVisible(*label) || label->Layout().PlainText().empty()) continue;
       const Button* control = label->GetNode().GetInParents<Button>();
       if (!control || control->GetNode().Name().starts_with("Upgrade_")) continue;
+      // The developers' readout is no player's caption.
+      if (DeveloperUiPolicy::IsDeveloperObjectName(control->GetNode().Name())) continue;
       const Legibility look = LegibilityOf(*label, control->GetNode());
       SCOPED_TRACE(label->GetNode().Path() + ": " + label->Layout().PlainText());
       EXPECT_GE(look.letterSize, bar->letterSize - 0.01);
@@ -241,9 +244,10 @@ class ScreenFitTest : public BothFormsTest {
     return canvas && !canvas->Root().GetNode().Name().starts_with("World");
   }
 
+  /// Nothing for a popup that this form lacks.
   void Open(PopupId id) {
+    if (!HasPopup(id)) return;
     const std::string root = "Popup_" + NameOf(id);
-    if (!Ui().CanvasNode()->FindDescendant(root)) return;
     Ui().ShowPopup(id);
     Play("wait 0.4");
     ShowToast();
@@ -290,10 +294,9 @@ class ScreenFitTest : public BothFormsTest {
         progress.UnlockedSkinCount = 25;
       });
       ExpectValuesFit("a late save's fight");
-      for (int id = 1; id < static_cast<int>(PopupId::Cheat); ++id) {
-        const auto popup = static_cast<PopupId>(id);
+      for (const PopupId popup : EnumValues<PopupId>) {
+        if (!HasPopup(popup)) continue;
         const std::string root = "Popup_" + NameOf(popup);
-        if (!Ui().CanvasNode()->FindDescendant(root)) continue;
         Ui().ShowPopup(popup);
         Play("wait 0.4");
         if (Ui().ActivePopup() == popup) ExpectValuesFit(root);
@@ -323,7 +326,7 @@ class ScreenFitTest : public BothFormsTest {
     ShowToast();
     ExpectEverythingFits("the fight");
 
-    for (int id = 1; id < static_cast<int>(PopupId::Cheat); ++id) Open(static_cast<PopupId>(id));
+    for (const PopupId id : EnumValues<PopupId>) Open(id);
     Ui().ShowPopup(PopupId::Weapons);
     Tap("Popup_Weapons/Info");
     ExpectEverythingFits("the weapons' help");
@@ -414,6 +417,20 @@ TEST_P(ScreenFitTest, ToastsAtEveryShape) {
       ASSERT_GT(toast->Get<FadeGroup>()->Alpha(), 0);
       EXPECT_FALSE(Overlap(toast->Get<CanvasRect>()->ScreenRect(), *Game().TryGetBossScreenBounds()))
           << "the toast lies across the boss";
+    }
+  }
+}
+
+/// The popups that only the developers' switch brings, over the screen that it brings.
+TEST_P(ScreenFitTest, DeveloperPopups) {
+  options.launch.switches.cheats = true;
+  for (const char* language : {"ko", "en"}) {
+    SCOPED_TRACE(language);
+    options.launch.language = language;
+    Start();
+    Arrange([](PlayerProgress&) {});
+    for (const PopupId id : EnumValues<PopupId>) {
+      if (IsDeveloperPopup(id)) Open(id);
     }
   }
 }
