@@ -83,7 +83,8 @@ void RepairClimb(Progress& progress) {
   Limit(progress.PermanentAttackLevel, 0, TarrowindBalance::MaxPermanentLevel);
   Limit(progress.PermanentFireRateLevel, 0, TarrowindBalance::MaxPermanentLevel);
   Limit(progress.PermanentIncomeLevel, 0, TarrowindBalance::MaxPermanentLevel);
-  RaiseTo(progress.ChallengeLevel, 1);
+  // A hand-edited level may ask for no more enemies than the game can hold.
+  Limit(progress.ChallengeLevel, 1, std::max(1, SoftLaunchContent::Rules().MaxChallengeLevel()));
 }
 
 void RepairRewards(Progress& progress) {

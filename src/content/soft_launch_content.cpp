@@ -182,9 +182,7 @@ float SoftLaunchContent::UpgradeMultiplier(UpgradeKind kind, int normalLevel, in
   return static_cast<float>(std::min<double>(factor, std::numeric_limits<float>::max()));
 }
 
-int SoftLaunchContent::ChallengeEnemyCount(int level) {
-  return std::max(1, Linear(Rules().ChallengeBaseEnemyCount, Rules().ChallengeEnemyCountPerLevel, std::max(level, 1)));
-}
+int SoftLaunchContent::ChallengeEnemyCount(int level) { return Rules().ChallengeEnemyCount(level); }
 
 float SoftLaunchContent::ChallengeDuration(int level) {
   const GameBalanceRules& rules = Rules();

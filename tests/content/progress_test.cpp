@@ -68,6 +68,10 @@ TEST_F(Progress, NormalisingMigratesAndRepairs) {
        R"("NextWeaponInstanceId":6, "WeaponSlots":[3, 1, 2, 4, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1])"},
       {R"("Weapons":[{"InstanceId":2147483647}, {"InstanceId":2147483647}], "EquippedWeaponIds":[1, 2147483647])",
        R"("EquippedWeaponIds":[1, 2147483647, -1])"},
+      // The shipped table's challenge at 996 brings 2000 monsters, the most the game holds.
+      {R"("ChallengeLevel":2147483647)", R"("ChallengeLevel":996, "HasClearedFirstChallenge":true)"},
+      {R"("ChallengeLevel":996)", R"("ChallengeLevel":996)"},
+      {R"("ChallengeLevel":-5)", R"("ChallengeLevel":1)"},
       {R"("ChallengeLevel":2, "TutorialDrawnWeaponInstanceId":1)",
        R"("HasCompletedFirstAttackUpgradeTutorial":true, "TutorialDrawnWeaponInstanceId":-1)"},
       {R"("Weapons":[{"InstanceId":2}], "EquippedWeaponIds":[-1, 2], "TutorialDrawnWeaponInstanceId":2)",

@@ -66,6 +66,21 @@ TEST_F(SceneTest, CallbacksWaitForActivationAndFollowTheUpdateOrder) {
   EXPECT_THAT(Heard(), ElementsAre("a quit", "b quit", "b disable", "b destroy", "a disable", "a destroy"));
 }
 
+TEST_F(SceneTest, ComponentsThatJoinTogetherTakeTheirPlacesBehindThoseOfTheirOrder) {
+  Node::Create("A").Add<Probe>(journal, "a", -10);
+  Node::Create("B").Add<Probe>(journal, "b");
+  Step();
+  for (const auto& [name, order] : {std::pair{"c", 0}, {"d", -10}, {"e", 5}, {"f", -10}}) {
+    Node::Create(name).Add<Probe>(journal, name, order);
+  }
+  Heard();
+
+  Step();
+  EXPECT_THAT(Heard(),
+              ElementsAre("d start", "f start", "c start", "e start", "a update", "d update", "f update", "b update",
+                          "c update", "e update", "a late", "d late", "f late", "b late", "c late", "e late"));
+}
+
 TEST_F(SceneTest, TheUpdateWalkSurvivesAddingAndDestroying) {
   Probe& first = Node::Create("First").Add<Probe>(journal, "first");
   const Handle<Probe> second = Node::Create("Second").Add<Probe>(journal, "second");

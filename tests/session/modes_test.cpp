@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <limits>
 #include <ranges>
+#include <tuple>
 
+#include "content/save/progress_json.h"
 #include "engine/canvas/text_label.h"
 #include "engine/scene/node.h"
 #include "session/session_features.h"
@@ -103,6 +105,27 @@ TEST_F(ModesTest, AChallengeThatIsLostLeftOrNotSavedChangesNothing) {
 
   Progress().AttackLevel = 0;
   EXPECT_FALSE(game->StartChallenge());
+}
+
+TEST_F(ModesTest, ASavedChallengeBringsItsCrowdUpToTheMostTheGameHolds) {
+  // The shipped table's challenge at 996 brings 2000 monsters, the most the game holds.
+  const std::tuple<int, int, int> levelPlayedAndCrowd[] = {{40, 40, 88}, {std::numeric_limits<int>::max(), 996, 2000}};
+  for (const auto& [saved, played, crowd] : levelPlayedAndCrowd) {
+    SCOPED_TRACE(saved);
+    PlayerProgress record = Saved();
+    record.ChallengeLevel = saved;
+    Restart();
+    dataFolder.Write("user-data.json", WriteProgressJson(record));
+    Start();
+
+    ASSERT_TRUE(game->StartChallenge());
+    EXPECT_EQ(game->EnemiesRemaining(), crowd);
+    RunFor(3);
+    EXPECT_EQ(game->Features().state.Round.ChallengeTargetCount, crowd);
+    EXPECT_EQ(Progress().ChallengeLevel, played);
+    RunOutOfTime();
+    ExpectReturnToTheClimb();
+  }
 }
 
 TEST_F(ModesTest, TheMinePaysAsOreBreaksAndNeverRunsOut) {

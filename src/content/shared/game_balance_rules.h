@@ -1,16 +1,37 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "content/layer.h"
+#include "engine/core/saturate.h"
 
 namespace cindervale::content {
 
 /// The highest level of an upgrade. Stored levels count from 0 and are shown from 1.
 inline constexpr int MaxUpgradeLevel = 5000;
 
+/// The most enemies that one challenge may bring. Every upgrade at its highest, with three top guns at their highest,
+/// clears about 300 in the shortest time limit (level 150 of the shipped table, and not level 160), so a player
+/// reaches no challenge near this; and a frame of this many takes about a millisecond, so the game holds them.
+inline constexpr int MaxChallengeEnemyCount = 2000;
+
 /// The global settings: each member is the row of "Balance/GameBalance" with its name.
 struct GameBalanceRules {
+  /// At least 1; a level below 1 counts as 1.
+  int ChallengeEnemyCount(int level) const {
+    const int grown =
+        SaturatingAdd(ChallengeBaseEnemyCount, SaturatingMultiply(ChallengeEnemyCountPerLevel, std::max(level, 1)));
+    return std::max(1, grown);
+  }
+  /// The highest level whose challenge brings at most `MaxChallengeEnemyCount`, so that a saved level may ask for no
+  /// more. Every level, when the count does not grow; below 1 when even level 1 brings more.
+  int MaxChallengeLevel() const {
+    if (ChallengeEnemyCountPerLevel <= 0) return std::numeric_limits<int>::max();
+    return (MaxChallengeEnemyCount - ChallengeBaseEnemyCount) / ChallengeEnemyCountPerLevel;
+  }
+
   std::int64_t StartingCoins = 0;
   int StartingGems = 0;
   int StartingStage = 0;

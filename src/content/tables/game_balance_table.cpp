@@ -114,6 +114,12 @@ void LoadGameBalance(Catalogue& catalogue) {
 void ValidateRules(const GameBalanceRules& rules) {
   const bool inRange = std::ranges::all_of(Settings, [&](const Setting& setting) { return IsInRange(setting, rules); });
   RequireContent(inRange && AreConsistent(rules), "GameBalance.csv에 허용 범위를 벗어난 값이 있습니다.");
+  // A new player's first challenge would ask for more enemies than the game can hold.
+  RequireContent(
+      rules.MaxChallengeLevel() >= rules.StartingChallengeLevel,
+      "GameBalance.csv의 ChallengeBaseEnemyCount와 ChallengeEnemyCountPerLevel이 너무 커서 첫 도전의 몬스터가 "
+      "{0}마리입니다 (최대 {1}마리).",
+      rules.ChallengeEnemyCount(rules.StartingChallengeLevel), MaxChallengeEnemyCount);
 }
 
 }  // namespace cindervale::content

@@ -32,6 +32,7 @@ bool Challenge::StartChallenge() {
   _rounds.ShowLandmark(true);
   GameAudio::Play(Sfx::ChallengeStart);
   GameAudio::PlayBgm(BgmTrack::Challenge);
+  SetUpField();
   _state.Host.StartRoutine(Begin());
   return true;
 }
@@ -66,13 +67,12 @@ bool Challenge::RequestChallengeRewardedBonus(Completion completed) {
   return _ads.PlayRewardedAd(RewardedAdPlacement::ChallengeBonus, grant, std::move(completed));
 }
 
-Routine Challenge::Begin() {
-  co_await PauseBeforeStart;
-
+void Challenge::SetUpField() {
   const int level = _state.Progress().ChallengeLevel;
   const int count = SoftLaunchContent::ChallengeEnemyCount(level);
   RoundState& round = _state.Round;
   round.Open(count, SoftLaunchContent::ChallengeDuration(level));
+  round.Transitioning = true;
   round.ChallengeTargetCount = count;
   round.WaveEngaged = false;
 
@@ -84,8 +84,15 @@ Routine Challenge::Begin() {
     spawn.Z = SoftLaunchContent::Rules().SpawnStartDepth + point.y;
     _spawner.SpawnEnemy(spawn);
   }
+  _state.NotifyState();
+}
 
-  _state.Toasts.Show(Format("도전 {0} · 제한 시간 내 전부 처치!", level), ToastColor::Reward);
+Routine Challenge::Begin() {
+  co_await PauseBeforeStart;
+
+  _state.Round.Transitioning = false;
+  _state.Toasts.Show(Format("도전 {0} · 제한 시간 내 전부 처치!", _state.Progress().ChallengeLevel),
+                     ToastColor::Reward);
   _state.NotifyState();
 }
 

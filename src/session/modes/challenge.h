@@ -29,6 +29,8 @@ class Challenge final : public SideMode {
   bool RequestChallengeRewardedBonus(Completion completed);
 
  private:
+  /// The crowd and the clock are on the field from the first frame that shows the challenge, still until it begins.
+  void SetUpField();
   Routine Begin();
   Routine Exit();
   void SettleClear() override;

@@ -153,6 +153,17 @@ TEST_P(HudTest, AChallengeClearsTheHudAndLeavesNoTrace) {
   EXPECT_TRUE(Shows("Stage 1"));
 }
 
+TEST_P(HudTest, AChallengeShowsItsOwnMonstersAndTimeFromItsFirstFrame) {
+  StartAsRegular([](PlayerProgress& progress) {
+    progress.AttackLevel = 10;
+    progress.ChallengeLevel = 4;
+  });
+  Play("tap Side_도전\nwait 0.3\ntap ChallengeStart");
+  ASSERT_TRUE(Shows(IsEnglish() ? "Challenge 4" : "도전 4"));
+  EXPECT_TRUE(Shows(IsEnglish() ? "Monsters left  16" : "남은 몬스터  16"));
+  EXPECT_EQ(TextOf("Timer"), "34s");
+}
+
 TEST_P(HudTest, TheCrosshairFollowsAFingerOnTheRoad) {
   StartAsRegular();
   RunUntil([&] { return Game().EnemiesInRange() > 0 && !Game().IsAdvancing(); });
