@@ -418,6 +418,48 @@ TEST_P(ScreenFitTest, ToastsAtEveryShape) {
   }
 }
 
+/// Over the sheets that fill a 9:16 screen, a toast keeps off what is read there: the season pass's header and level
+/// bar, which a reward changes, and the stage and purses above the skins, whose round it reports on.
+TEST_P(ScreenFitTest, ToastsOverFullSheets) {
+  if (IsAuthored()) return;
+  for (const char* language : {"ko", "en"}) {
+    options.launch.language = language;
+    for (const auto& [width, height] : WindowShapes) {
+      SCOPED_TRACE(Format("{0} at {1}x{2}", language, width, height));
+      options.launch.width = width;
+      options.launch.height = height;
+      Start();
+      Arrange([](PlayerProgress& progress) {
+        progress.Stage = progress.MaxStage = 12;
+        progress.Gems = 4321;
+        // Each shape claims the first tier and the first mission afresh.
+        progress.SeasonKills = 20;
+        progress.SeasonXp = progress.SeasonMissionClaimMask = progress.SeasonRewardClaimMask = 0;
+        // Too weak for the stage, so that the round runs out of time.
+        progress.AttackLevel = 1;
+      });
+
+      Ui().ShowPopup(PopupId::Season);
+      Play("wait 0.4");
+      for (const char* claim : {"SeasonFreeReward_0", "Mission_0/Claim"}) {
+        SCOPED_TRACE(claim);
+        Tap(claim);
+        ExpectEverythingFits(claim);
+        ExpectToastOffTheTextsOf("Popup_Season");
+      }
+      Play("back\nwait 0.3");
+
+      Ui().ShowPopup(PopupId::Skins);
+      const FadeGroup& toast = *Ui().HudRoot()->GetNode().FindDescendant("Toast")->Get<FadeGroup>();
+      RunUntil([&toast] { return toast.Alpha() > 0 && TextAt("Toast") == Lan::Get("Toast.TimeUp"); }, 60);
+      Play("wait 0.2");
+      ExpectEverythingFits("the skins when time is up");
+      ExpectToastOffTheHudReadings();
+      Play("back\nwait 0.3");
+    }
+  }
+}
+
 TEST_P(ScreenFitTest, InKorean) { TourBothShapes("ko"); }
 
 TEST_P(ScreenFitTest, LateSaveInKorean) { TourLateSave("ko"); }
