@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/inherited.h"
 #include "engine/canvas/node_parts.h"
+#include "engine/canvas/text_label.h"
 #include "engine/core/time.h"
 #include "session/cindervale_game.h"
 #include "ui/screen/screen.h"
@@ -39,6 +41,7 @@ constexpr double SearchStep = 4;
 constexpr double BossClearance = 0.25;
 /// A picture in front that covers this much of the screen is a panel, which a toast may lie over.
 constexpr double PanelShareOfScreen = 0.2;
+constexpr std::uint8_t Opaque = 255;
 
 /// Shared by more than a pixel each way: neighbours drawn flush do not count.
 bool Overlap(const Rect& a, const Rect& b) {
@@ -57,7 +60,8 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 
 /// What a toast keeps clear of, found in one walk down the screen, in the order it is drawn. A backdrop that dims the
-/// screen and takes its taps (a popup's, or an overlay's over a popup) puts whatever was drawn before it out of reach.
+/// screen and takes its taps (a popup's, or an overlay's over a popup) puts whatever was drawn before it out of reach,
+/// and one that is opaque hides it, so that a toast lying over it hides nothing.
 struct Surroundings {
   /// The controls that a finger can reach, each with all that it draws, such as a card's ribbon above its button.
   std::vector<Rect> controls;
@@ -66,15 +70,19 @@ struct Surroundings {
   /// The texts and pictures in front of the last backdrop, and the same but for its large panels.
   std::vector<Rect> front;
   std::vector<Rect> frontPieces;
+  /// The texts among them: what the player reads there.
+  std::vector<Rect> frontTexts;
   /// What the HUD shows outside its buttons, dimmed or not: the stage, the purses, the round, the crosshair. It is what
   /// most toasts report on.
   std::vector<Rect> readings;
+  /// Whether something opaque covers the whole screen, the fight included.
+  bool worldHidden = false;
 
   Surroundings(Node& canvas, const Node& hud, const Node& toast, const Rect& screen)
       : _hud(hud), _toast(toast), _screen(screen) {
     Inherited above = Inherited::Above(canvas);
     Visit(canvas, above, false, std::nullopt);
-    for (std::size_t i = 0; i < _drawnByControl.size(); ++i) {
+    for (std::size_t i = _seenFrom; i < _drawnByControl.size(); ++i) {
       const Rect& drawn = _drawnByControl[i];
       if (!drawn.IsEmpty()) (i < _reachableFrom ? dimmedControls : controls).push_back(drawn);
     }
@@ -115,20 +123,26 @@ struct Surroundings {
     if (!graphic.IsEnabled()) return;
     Rect rect = graphic.GetRect().ScreenRect().Intersection(_screen);
     if (inherited.clip) rect = rect.Intersection(*inherited.clip);
+    const Color seen = graphic.GetColor() * graphic.Tint() * static_cast<float>(inherited.alpha);
+    const std::uint8_t opacity = Color32::From(seen).a;
     // Seen or not, for a clear picture takes taps too.
     if (CoversScreen(rect)) {
       if (graphic.IsHitTarget() && inherited.blocksHits) PutOutOfReach();
+      if (opacity == Opaque) HideWhatIsBehind();
       return;
     }
-    const Color seen = graphic.GetColor() * graphic.Tint() * static_cast<float>(inherited.alpha);
-    if (rect.IsEmpty() || Color32::From(seen).a == 0) return;
+    if (rect.IsEmpty() || opacity == 0) return;
     if (control) _drawnByControl[*control] = Union(_drawnByControl[*control], rect);
     if (inHud) {
       if (!control && !IsPanel(rect)) readings.push_back(rect);
       return;
     }
     front.push_back(rect);
-    if (!IsPanel(rect)) frontPieces.push_back(rect);
+    if (IsPanel(rect)) return;
+    frontPieces.push_back(rect);
+    if (const auto* text = dynamic_cast<const TextLabel*>(&graphic); text && !text->Text().empty()) {
+      frontTexts.push_back(rect);
+    }
   }
 
   bool IsPanel(const Rect& rect) const {
@@ -139,14 +153,22 @@ struct Surroundings {
     _reachableFrom = _drawnByControl.size();
     front.clear();
     frontPieces.clear();
+    frontTexts.clear();
+  }
+
+  void HideWhatIsBehind() {
+    _seenFrom = _drawnByControl.size();
+    readings.clear();
+    worldHidden = true;
   }
 
   const Node& _hud;
   const Node& _toast;
   Rect _screen;
   std::vector<Rect> _drawnByControl;
-  /// The controls noted before the last backdrop are out of reach.
+  /// The controls noted before the last backdrop are out of reach, and those before the last opaque one out of sight.
   std::size_t _reachableFrom = 0;
+  std::size_t _seenFrom = 0;
 };
 
 }  // namespace
@@ -209,7 +231,7 @@ void Toast::KeepClear() {
   const Rect resting = rect.ScreenRect();
   if (resting.Height() <= 0 || rect.Size().y <= 0) return;
   Surroundings around(*canvas, hud->GetNode(), rect.GetNode(), screen);
-  if (const CindervaleGame* game = Ui().Session()) {
+  if (const CindervaleGame* game = around.worldHidden ? nullptr : Ui().Session()) {
     if (const std::optional<Rect> boss = game->TryGetBossScreenBounds()) {
       const Vec2 reach(0, BossClearance * boss->Height());
       around.readings.push_back({boss->min - reach, boss->max + reach});
@@ -231,14 +253,18 @@ void Toast::KeepClear() {
     std::ranges::sort(shifts, {}, [](double dy) { return std::abs(dy); });
   }
   // Best beside what is in front and off the dimmed controls behind it, else over its panels but off its texts and
-  // pictures; both off the HUD's readings. Then over the dimmed controls, then over those readings too, and only last
-  // anywhere off the buttons within reach.
+  // pictures; both off the HUD's readings. Then over the dimmed controls, then over the pictures in front but off its
+  // texts, then over those texts rather than over the readings that the toast reports on, and only then over the
+  // readings too, and last anywhere off the buttons within reach.
   const std::vector<Rect> nothing;
-  const std::array<std::array<const std::vector<Rect>*, 3>, 5> choices{{
+  const std::array<std::array<const std::vector<Rect>*, 3>, 8> choices{{
       {&around.front, &around.dimmedControls, &around.readings},
       {&around.frontPieces, &around.dimmedControls, &around.readings},
       {&around.frontPieces, &around.readings, &nothing},
+      {&around.frontTexts, &around.readings, &nothing},
+      {&around.readings, &nothing, &nothing},
       {&around.frontPieces, &nothing, &nothing},
+      {&around.frontTexts, &nothing, &nothing},
       {&nothing, &nothing, &nothing},
   }};
   for (const auto& avoided : choices) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -307,6 +308,9 @@ class ScreenFitTest : public BothFormsTest {
     }
   }
 
+  /// Starts the game afresh in each language at every shape of the window, and plays there.
+  void AtEveryShape(const std::function<void()>& play);
+
   static void ExpectValuesFit(std::string_view where) {
     SCOPED_TRACE(where);
     ExpectTextsFit();
@@ -368,9 +372,7 @@ class ScreenFitTest : public BothFormsTest {
 /// Every shape the window can take, from a short window with bars at its sides to a tall phone.
 constexpr std::pair<int, int> WindowShapes[] = {{540, 960}, {540, 1200}, {720, 1280}, {1080, 2340}, {600, 800}};
 
-/// A toast over what fills the screen, over a sheet that reaches a tall screen's foot, over the reward it reports and
-/// over the boss it announces.
-TEST_P(ScreenFitTest, ToastsAtEveryShape) {
+void ScreenFitTest::AtEveryShape(const std::function<void()>& play) {
   for (const char* language : {"ko", "en"}) {
     options.launch.language = language;
     for (const auto& [width, height] : WindowShapes) {
@@ -378,45 +380,7 @@ TEST_P(ScreenFitTest, ToastsAtEveryShape) {
       options.launch.width = width;
       options.launch.height = height;
       Start();
-      Arrange([](PlayerProgress& progress) {
-        progress.Stage = progress.MaxStage = 12;
-        progress.Gems = 4321;
-        progress.Coins = 123456789;
-        // Each shape claims the first day's reward afresh and has a ticket for the raid.
-        progress.AttendanceDay = 0;
-        progress.LastAttendanceDate.clear();
-        progress.LastAttendanceUtc.clear();
-        progress.BossRaidTickets = PlayerProgress::DailyBossRaidTickets;
-      });
-
-      Ui().ShowPopup(PopupId::Attendance);
-      Play("wait 0.4");
-      const Node* today = Ui().CanvasNode()->FindDescendant("Day_1");
-      const Node* claim = today ? today->FindDescendant("State_Current") : nullptr;
-      ASSERT_TRUE(claim && claim->IsActiveInHierarchy());
-      Tap("Day_1/State_Current");
-      ExpectEverythingFits("the day's reward");
-      ExpectToastOffTheHudReadings();
-      Play("back\nwait 0.3");
-
-      Ui().ShowPopup(PopupId::Weapons);
-      Tap("Popup_Weapons/Catalog");
-      ShowToast();
-      ExpectEverythingFits("the catalogue");
-      if (!IsAuthored()) ExpectToastOffTheTextsOf("WeaponCatalogOverlay");
-      Play("back\nback\nwait 0.3");
-
-      Open(PopupId::Season);
-
-      if (IsAuthored()) continue;
-      // Not while a round is ending.
-      RunUntil([] { return Game().StartBossRaid(); }, 10);
-      RunUntil([] { return Game().TryGetBossScreenBounds().has_value(); }, 5);
-      Play("wait 0.3");
-      const Node* toast = Ui().HudRoot()->GetNode().FindDescendant("Toast");
-      ASSERT_GT(toast->Get<FadeGroup>()->Alpha(), 0);
-      EXPECT_FALSE(Overlap(toast->Get<CanvasRect>()->ScreenRect(), *Game().TryGetBossScreenBounds()))
-          << "the toast lies across the boss";
+      play();
     }
   }
 }
@@ -433,6 +397,87 @@ TEST_P(ScreenFitTest, DeveloperPopups) {
       if (IsDeveloperPopup(id)) Open(id);
     }
   }
+}
+
+/// A toast over what fills the screen, over a sheet that reaches a tall screen's foot, over the reward it reports and
+/// over the boss it announces.
+TEST_P(ScreenFitTest, ToastsAtEveryShape) {
+  AtEveryShape([this] {
+    Arrange([](PlayerProgress& progress) {
+      progress.Stage = progress.MaxStage = 12;
+      progress.Gems = 4321;
+      progress.Coins = 123456789;
+      // Each shape claims the first day's reward afresh and has a ticket for the raid.
+      progress.AttendanceDay = 0;
+      progress.LastAttendanceDate.clear();
+      progress.LastAttendanceUtc.clear();
+      progress.BossRaidTickets = PlayerProgress::DailyBossRaidTickets;
+    });
+
+    Ui().ShowPopup(PopupId::Attendance);
+    Play("wait 0.4");
+    const Node* today = Ui().CanvasNode()->FindDescendant("Day_1");
+    const Node* claim = today ? today->FindDescendant("State_Current") : nullptr;
+    ASSERT_TRUE(claim && claim->IsActiveInHierarchy());
+    Tap("Day_1/State_Current");
+    ExpectEverythingFits("the day's reward");
+    ExpectToastOffTheHudReadings();
+    Play("back\nwait 0.3");
+
+    Ui().ShowPopup(PopupId::Weapons);
+    Tap("Popup_Weapons/Catalog");
+    ShowToast();
+    ExpectEverythingFits("the catalogue");
+    if (!IsAuthored()) ExpectToastOffTheTextsOf("WeaponCatalogOverlay");
+    Play("back\nback\nwait 0.3");
+
+    Open(PopupId::Season);
+
+    if (IsAuthored()) return;
+    // Not while a round is ending.
+    RunUntil([] { return Game().StartBossRaid(); }, 10);
+    RunUntil([] { return Game().TryGetBossScreenBounds().has_value(); }, 5);
+    Play("wait 0.3");
+    const Node* toast = Ui().HudRoot()->GetNode().FindDescendant("Toast");
+    ASSERT_GT(toast->Get<FadeGroup>()->Alpha(), 0);
+    EXPECT_FALSE(Overlap(toast->Get<CanvasRect>()->ScreenRect(), *Game().TryGetBossScreenBounds()))
+        << "the toast lies across the boss";
+  });
+}
+
+/// Over the sheets that fill a 9:16 screen, a toast keeps off what is read there: the season pass's header and level
+/// bar, which a reward changes, and the stage and purses above the skins, whose round it reports on.
+TEST_P(ScreenFitTest, ToastsOverFullSheets) {
+  if (IsAuthored()) return;
+  AtEveryShape([this] {
+    Arrange([](PlayerProgress& progress) {
+      progress.Stage = progress.MaxStage = 12;
+      progress.Gems = 4321;
+      // Each shape claims the first tier and the first mission afresh.
+      progress.SeasonKills = 20;
+      progress.SeasonXp = progress.SeasonMissionClaimMask = progress.SeasonRewardClaimMask = 0;
+      // Too weak for the stage, so that the round runs out of time.
+      progress.AttackLevel = 1;
+    });
+
+    Ui().ShowPopup(PopupId::Season);
+    Play("wait 0.4");
+    for (const char* claim : {"SeasonFreeReward_0", "Mission_0/Claim"}) {
+      SCOPED_TRACE(claim);
+      Tap(claim);
+      ExpectEverythingFits(claim);
+      ExpectToastOffTheTextsOf("Popup_Season");
+    }
+    Play("back\nwait 0.3");
+
+    Ui().ShowPopup(PopupId::Skins);
+    const FadeGroup& toast = *Ui().HudRoot()->GetNode().FindDescendant("Toast")->Get<FadeGroup>();
+    RunUntil([&toast] { return toast.Alpha() > 0 && TextAt("Toast") == Lan::Get("Toast.TimeUp"); }, 60);
+    Play("wait 0.2");
+    ExpectEverythingFits("the skins when time is up");
+    ExpectToastOffTheHudReadings();
+    Play("back\nwait 0.3");
+  });
 }
 
 TEST_P(ScreenFitTest, InKorean) { TourBothShapes("ko"); }
