@@ -16,7 +16,6 @@ namespace cindervale::ui {
 /// key.
 class UiLan final : public Component {
  public:
-  const std::string& Key() const { return _key; }
   void SetKey(std::string_view key);
   /// Like writing to the label, but the label is not touched while it already shows this text's translation.
   void Write(std::string_view keyOrKorean);

@@ -51,11 +51,6 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { Canvases::Remove(*this); }
 
-void ScreenScaler::Configure(const Vec2& referenceSize, double match) {
-  _referenceSize = referenceSize;
-  _match = match;
-}
-
 double ScreenScaler::ScaleFor(const Vec2& screenSize) const {
   const Vec2 ratio = screenSize / _referenceSize;
   const double scale = std::pow(ratio.x, 1 - _match) * std::pow(ratio.y, _match);

@@ -60,7 +60,6 @@ class ScreenScaler final : public Component {
   /// `match` weighs the screen's width (0) against its height (1).
   ScreenScaler(const Vec2& referenceSize, double match) : _referenceSize(referenceSize), _match(match) {}
 
-  void Configure(const Vec2& referenceSize, double match);
   double ScaleFor(const Vec2& screenSize) const;
 
   void Describe(Fields& fields) override;

@@ -17,7 +17,6 @@ class Image final : public Graphic {
  public:
   const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
   void SetSprite(const std::shared_ptr<Sprite>& sprite) { Change(_sprite, sprite); }
-  ImageMode Mode() const { return _mode; }
   void SetMode(ImageMode mode) { Change(_mode, mode); }
   /// Fits a simple or filled sprite inside the rectangle, toward the pivot.
   void SetKeepAspect(bool keep) { Change(_keepAspect, keep); }

@@ -53,12 +53,6 @@ void GridLayout::Describe(Fields& fields) {
   fields("columns", _settings.columns)("padding", _settings.padding);
 }
 
-void SizeFitter::Configure(bool fitWidth, bool fitHeight) {
-  _fitWidth = fitWidth;
-  _fitHeight = fitHeight;
-  GetNode().MarkChanged();
-}
-
 void SizeFitter::Apply() {
   const SizedContent* content = GetNode().Get<SizedContent>();
   if (!content) return;

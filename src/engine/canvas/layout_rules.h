@@ -49,7 +49,6 @@ class GridLayout final : public LayoutRule, public SizedContent {
     Insets padding{};
   };
 
-  const Settings& GetSettings() const { return _settings; }
   void Configure(const Settings& settings);
 
   Vec2 ContentSize() const override;
@@ -63,8 +62,6 @@ class GridLayout final : public LayoutRule, public SizedContent {
 /// Gives the rectangle the size that the grid or text on its node would like. At first it fits only the height.
 class SizeFitter final : public LayoutRule {
  public:
-  void Configure(bool fitWidth, bool fitHeight);
-
   void Apply() override;
   void Describe(Fields& fields) override;
 

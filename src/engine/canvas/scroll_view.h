@@ -26,13 +26,11 @@ class ScrollView final : public Widget, public DragHandler, public WheelHandler 
     double sensitivity = 80;
   };
 
-  const Settings& GetSettings() const { return _settings; }
   void Configure(const Settings& settings) { _settings = settings; }
   CanvasRect* Content() const { return _content.Get(); }
   void SetContent(CanvasRect* content) { _content = content; }
   /// Its own rectangle unless another was set.
   CanvasRect& Viewport() const { return _viewport ? *_viewport : GetRect(); }
-  void SetViewport(CanvasRect* viewport) { _viewport = viewport; }
 
   /// Along the axis: 0 shows the content's left or bottom end, 1 its right or top end.
   double NormalizedPosition() const;

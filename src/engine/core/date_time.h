@@ -89,7 +89,6 @@ struct LocalTime {
   Instant Utc;
   Duration Offset;
 
-  CivilTime ToCivil() const { return (Utc + Offset).ToCivil(); }
   /// The local day as "yyyy-MM-dd"; such keys sort by date.
   std::string DateKey() const { return (Utc + Offset).ToString("yyyy-MM-dd"); }
 };

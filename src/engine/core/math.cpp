@@ -40,10 +40,6 @@ double MoveTowards(double current, double target, double maxStep) {
   return target < current ? current - maxStep : current + maxStep;
 }
 
-Vec2 MoveTowards(const Vec2& current, const Vec2& target, double maxStep) {
-  return StepTowards(current, target, maxStep);
-}
-
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, double maxStep) {
   return StepTowards(current, target, maxStep);
 }
@@ -71,8 +67,6 @@ double SmoothDampAngle(double current, double target, double& velocity, double s
                        double step) {
   return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed, step);
 }
-
-Vec2 Normalized(const Vec2& v) { return DirectionOf(v); }
 
 Vec3 Normalized(const Vec3& v) { return DirectionOf(v); }
 

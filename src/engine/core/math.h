@@ -64,7 +64,6 @@ double Repeat(double value, double length);
 double DeltaAngle(double from, double to);
 
 double MoveTowards(double current, double target, double maxStep);
-Vec2 MoveTowards(const Vec2& current, const Vec2& target, double maxStep);
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, double maxStep);
 
 /// A critically damped spring that never overshoots. A step of no time changes nothing.
@@ -77,7 +76,6 @@ inline double Length(const Vec3& v) { return glm::length(v); }
 inline double LengthSquared(const Vec2& v) { return glm::dot(v, v); }
 inline double LengthSquared(const Vec3& v) { return glm::dot(v, v); }
 /// Zero for a vector too short to have a direction.
-Vec2 Normalized(const Vec2& v);
 Vec3 Normalized(const Vec3& v);
 double AngleBetween(const Vec3& a, const Vec3& b);
 

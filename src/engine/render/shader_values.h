@@ -23,7 +23,6 @@ class PropertyId {
   PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
 
   const std::string& Name() const;
-  explicit operator bool() const { return _index != 0; }
   bool operator==(const PropertyId&) const = default;
 
  private:

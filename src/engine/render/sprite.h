@@ -31,7 +31,6 @@ class Sprite {
   const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
   /// In pixels.
   Vec2 Size() const { return {_texture->Width(), _texture->Height()}; }
-  const Vec2& Pivot() const { return _layout.pivot; }
   double PixelsPerUnit() const { return _layout.pixelsPerUnit; }
   const Vec4& Border() const { return _layout.border; }
   /// In units around the pivot, flat in z.

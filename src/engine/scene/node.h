@@ -74,8 +74,6 @@ class Node final : public Object {
   const Quat& Rotation() const { return World().rotation; }
   /// The product of the scales from the top down; only approximate beneath a rotated, unevenly scaled parent.
   const Vec3& WorldScale() const { return World().scale; }
-  Vec3 Right() const { return Rotation() * AxisRight; }
-  Vec3 Up() const { return Rotation() * AxisUp; }
   Vec3 Forward() const { return Rotation() * AxisForward; }
   void SetPosition(const Vec3& position);
   void SetRotation(const Quat& rotation);

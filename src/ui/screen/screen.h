@@ -65,15 +65,11 @@ class ScreenHandle {
  public:
   explicit ScreenHandle(IScreen& screen) : _host(screen.Host()), _screen(&screen) {}
 
-  /// Null once the screen is destroyed.
-  IScreen* Get() const { return _host ? _screen : nullptr; }
   explicit operator bool() const { return _host.Get() != nullptr; }
   IScreen* operator->() const {
     if (!_host) ThrowEmptyHandle();
     return _screen;
   }
-  /// Empty once the screen is destroyed.
-  const Handle<Component>& Host() const { return _host; }
 
  private:
   Handle<Component> _host;

@@ -46,8 +46,6 @@ class EffectPool {
     _idle.clear();
   }
 
-  std::size_t Size() const { return _idle.size(); }
-
  private:
   static bool IsOnItsWayOut(const Node& node) {
     for (const Node* ancestor = &node; ancestor; ancestor = ancestor->Parent()) {
