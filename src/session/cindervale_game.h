@@ -84,6 +84,9 @@ class CindervaleGame final : public Component, public SessionEvents, public worl
   std::optional<Vec2> TryGetManualAimScreenPosition() const;
   /// Where a living boss stands, in screen pixels as the main camera sees it; none without one in view.
   std::optional<Rect> TryGetBossScreenBounds() const;
+  /// All that the boss's lair draws above the ground behind it, in screen pixels as the main camera sees it: the face
+  /// and crown that rise for a boss round, where they stand once risen. None while it is put away.
+  std::optional<Rect> TryGetBossHabitatScreenBounds() const;
 
   // Upgrades and rebirth
 

@@ -9,7 +9,10 @@
 #include "session/record/season.h"
 #include "session/record/weapon_stats.h"
 #include "session/session_features.h"
+#include "world/atmosphere/world_curve.h"
 #include "world/enemies/enemy_actor.h"
+#include "world/enemies/hit_box.h"
+#include "world/scenery/stage1_environment_streamer.h"
 
 // Hands each of the session's public operations to the feature that has its rules.
 namespace cindervale::session {
@@ -61,6 +64,14 @@ std::optional<Rect> CindervaleGame::TryGetBossScreenBounds() const {
     if (enemy && enemy->IsBoss() && enemy->CanBeTargeted()) return enemy->TryGetVisualScreenBounds(camera);
   }
   return std::nullopt;
+}
+std::optional<Rect> CindervaleGame::TryGetBossHabitatScreenBounds() const {
+  const Camera* camera = Camera::Main();
+  const auto& scenery = _features->state.Stage.GroundTreadmill;
+  if (!camera || !scenery) return std::nullopt;
+  const std::optional<Bounds> habitat = scenery->TryGetBossHabitatBounds();
+  const std::optional<Rect> seen = habitat ? WorldCurve::ScreenBounds(*camera, *habitat) : std::nullopt;
+  return seen ? UsableScreenBounds(*seen) : std::nullopt;
 }
 
 // Upgrades and rebirth

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
@@ -213,6 +214,34 @@ TEST_F(SceneryStreaming, TheHabitatRisesWithTheWalkAndMakesWayForTheTower) {
 
   streamer->SetEncounterPresentation(2, false, false);
   EXPECT_FALSE(tower.IsActiveSelf());
+}
+
+/// What makes way for the habitat, such as a toast, makes way for all that it draws above the ground, and does so once:
+/// from the moment it shows, for where it will stand. Sinking, it is where it is.
+TEST_F(SceneryStreaming, TheHabitatIsReportedWhereItWillStandAndOnlyAboveTheGround) {
+  WalkTo(100);
+  streamer->SetEncounterPresentation(1, true, false);
+  RunFor(1);
+  EXPECT_FALSE(streamer->TryGetBossHabitatBounds()) << "put away";
+
+  camera->SetPosition({0, 2.15, 104});
+  RunFor(1);
+  const std::optional<Bounds> rising = streamer->TryGetBossHabitatBounds();
+  WalkTo(108);
+  RunFor(1);
+  const std::optional<Bounds> risen = streamer->TryGetBossHabitatBounds();
+  ASSERT_TRUE(rising && risen);
+  EXPECT_NEAR(rising->max.y, risen->max.y, 1e-9);
+  EXPECT_NEAR(risen->min.y, streamer->WorldGroundHeight(), 1e-9);
+  EXPECT_GT(risen->max.y, risen->min.y + 1);
+
+  streamer->SetEncounterPresentation(1, true, true);
+  RunFor(0.45);
+  const std::optional<Bounds> sinking = streamer->TryGetBossHabitatBounds();
+  ASSERT_TRUE(sinking);
+  EXPECT_LT(sinking->max.y, risen->max.y - 1);
+  RunFor(0.5);
+  EXPECT_FALSE(streamer->TryGetBossHabitatBounds());
 }
 
 TEST_F(SceneryStreaming, EveryShippedThemeIsWholeAndDrawnInstanced) {

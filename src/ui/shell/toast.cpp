@@ -31,14 +31,17 @@ constexpr double FadeOutSeconds = 0.3;
 constexpr double ShownSeconds = FadeInSeconds + HoldSeconds + FadeOutSeconds;
 constexpr double FootMargin = 14;
 /// How often a toast over a popup or a boss looks again for where to lie while nothing opens or closes: a popup settles
-/// in a few frames and may scroll, and a boss walks in. Over the rest of the fight a toast looks once, and again only
-/// when a popup opens or closes or a boss comes.
+/// in a few frames and may scroll, a boss walks in and its lair rises behind it. Over the rest of the fight a toast
+/// looks once, and again only when a popup opens or closes or a boss comes.
 constexpr double ReplaceSeconds = 0.25;
 /// How far a toast that must make way looks at a time, in screen pixels.
 constexpr double SearchStep = 4;
 /// A boss's body is its hit box: its picture reaches past that, and it grows as it walks in. A toast keeps this share
 /// of its height clear above and below it.
 constexpr double BossClearance = 0.25;
+/// The boss's lair sways a little with the camera as the cat walks on: a toast keeps this share of its own height clear
+/// above and below it.
+constexpr double LairClearance = 0.1;
 /// A picture in front that covers this much of the screen is a panel, which a toast may lie over.
 constexpr double PanelShareOfScreen = 0.2;
 constexpr std::uint8_t Opaque = 255;
@@ -171,6 +174,20 @@ struct Surroundings {
   std::size_t _seenFrom = 0;
 };
 
+/// What of a boss a toast makes way for is in view. Each coming into view or leaving it moves the toast at once.
+struct BossSighting {
+  bool boss = false;
+  bool lair = false;
+
+  bool Any() const { return boss || lair; }
+  bool operator==(const BossSighting&) const = default;
+};
+
+BossSighting SightBoss(const CindervaleGame* game) {
+  if (!game) return {};
+  return {game->TryGetBossScreenBounds().has_value(), game->TryGetBossHabitatScreenBounds().has_value()};
+}
+
 }  // namespace
 
 void Toast::Bind(const AuthoredBinder& hud) {
@@ -217,9 +234,9 @@ void Toast::Prepare() {
 }
 
 // The toast keeps clear of every control within reach, so that it never hides a button, and off what the HUD shows
-// the player outside its buttons, which is what a toast reports on, and off a boss that it announces. The battle goes
-// on under a popup and announces every round, which would hide whatever the player is reading: with a popup open the
-// toast goes as low as it can, best beside the popup rather than over it.
+// the player outside its buttons, which is what a toast reports on, and off a boss that it announces and the lair that
+// rises behind it. The battle goes on under a popup and announces every round, which would hide whatever the player is
+// reading: with a popup open the toast goes as low as it can, best beside the popup rather than over it.
 void Toast::KeepClear() {
   CanvasRect& rect = NodeRef(_toastGroup).GetRect();
   rect.SetAnchoredPosition(_restingPosition);
@@ -235,6 +252,10 @@ void Toast::KeepClear() {
     if (const std::optional<Rect> boss = game->TryGetBossScreenBounds()) {
       const Vec2 reach(0, BossClearance * boss->Height());
       around.readings.push_back({boss->min - reach, boss->max + reach});
+    }
+    if (const std::optional<Rect> lair = game->TryGetBossHabitatScreenBounds()) {
+      const Vec2 reach(0, LairClearance * resting.Height());
+      around.readings.push_back({lair->min - reach, lair->max + reach});
     }
   }
   const double pixelsPerUnit = resting.Height() / rect.Size().y;
@@ -280,17 +301,16 @@ void Toast::KeepClear() {
 
 Routine Toast::ToastRoutine() {
   std::optional<PopupId> placedOver;
-  bool placedByBoss = false;
+  BossSighting placedBy;
   double placedAt = 0;
   for (double t = 0; t < ShownSeconds; t += Time::UnscaledDelta()) {
     _toastGroup->SetAlpha(std::min({t / FadeInSeconds, 1.0, (ShownSeconds - t) / FadeOutSeconds}));
-    const CindervaleGame* game = Ui().Session();
-    const bool bossInView = game && game->TryGetBossScreenBounds();
-    const bool settling = (Ui().ActivePopup() != PopupId::None || bossInView) && t - placedAt >= ReplaceSeconds;
-    if (placedOver != Ui().ActivePopup() || placedByBoss != bossInView || settling) {
+    const BossSighting bossInView = SightBoss(Ui().Session());
+    const bool settling = (Ui().ActivePopup() != PopupId::None || bossInView.Any()) && t - placedAt >= ReplaceSeconds;
+    if (placedOver != Ui().ActivePopup() || placedBy != bossInView || settling) {
       KeepClear();
       placedOver = Ui().ActivePopup();
-      placedByBoss = bossInView;
+      placedBy = bossInView;
       placedAt = t;
     }
     co_await NextFrame{};

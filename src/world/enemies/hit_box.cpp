@@ -2,7 +2,6 @@
 
 #include <glm/common.hpp>
 
-#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "world/atmosphere/world_curve.h"
 
@@ -43,13 +42,8 @@ double HitBox::DistanceSquared(const Vec3& point) const {
 }
 
 std::optional<Rect> HitBox::ScreenBounds(const Camera& camera) const {
-  Rect rect{Vec2(Infinity), Vec2(-Infinity)};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 seen = camera.WorldToScreen(WorldCurve::Apply(node->ToWorld(local.Corner(corner))));
-    if (seen.z <= 0) return std::nullopt;
-    rect = {glm::min(rect.min, Vec2(seen)), glm::max(rect.max, Vec2(seen))};
-  }
-  return UsableScreenBounds(rect);
+  const std::optional<Rect> rect = WorldCurve::ScreenBounds(camera, local, node->LocalToWorld());
+  return rect ? UsableScreenBounds(*rect) : std::nullopt;
 }
 
 std::optional<Rect> UsableScreenBounds(const Rect& rect) {

@@ -60,6 +60,27 @@ double EncounterLandmarks::BossHabitatTarget(double viewerDepth) {
   return _challengeActive ? 0 : SmoothStep(0, 1, _revealProgress);
 }
 
+std::optional<Bounds> EncounterLandmarks::TryGetBossHabitatBounds(double groundY) const {
+  const Node* root = _habitat.root.Get();
+  if (!root || !root->IsActiveInHierarchy()) return std::nullopt;
+  // The scenery's renderers are switched off and drawn in batches, so every renderer on an active node counts.
+  std::optional<Bounds> drawn;
+  for (const Renderer* renderer : root->GetAllInChildren<Renderer>()) {
+    if (!drawn) drawn = renderer->WorldBounds();
+    drawn->Include(renderer->WorldBounds());
+  }
+  if (!drawn) return std::nullopt;
+  // As it comes up for a boss round, where it will stand: what makes way for it need do so only once.
+  if (_bossRound && !_challengeActive && root->Parent()) {
+    const Vec3 at = root->LocalPosition();
+    const Vec3 lift = root->Parent()->ToWorld({at.x, _settings.groundHeight, at.z}) - root->Position();
+    drawn = Bounds{drawn->min + lift, drawn->max + lift};
+  }
+  if (drawn->max.y <= groundY) return std::nullopt;
+  drawn->min.y = std::max(drawn->min.y, groundY);
+  return drawn;
+}
+
 double EncounterLandmarks::MeasureTowerHideDepth() const {
   double depth = std::max(_settings.landmarkFallbackHideDepth, ShortestDistance);
   if (!_tower.root) return depth;

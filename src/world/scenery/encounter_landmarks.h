@@ -1,7 +1,9 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
+#include "engine/core/geometry.h"
 #include "world/scenery/scenery_layout.h"
 
 namespace cindervale::world {
@@ -18,6 +20,9 @@ class EncounterLandmarks {
   void Hide(double viewerDepth);
   void SetEncounter(int stage, bool bossRound, bool challengeActive, double viewerDepth);
   void Update(double viewerDepth, double seconds);
+  /// All that the boss habitat draws above the ground at `groundY`, in the world before the bend, where it stands once
+  /// risen while it rises for a boss round; nothing while it is put away or sunk out of sight.
+  std::optional<Bounds> TryGetBossHabitatBounds(double groundY) const;
 
  private:
   struct Landmark {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -49,6 +50,11 @@ class Stage1EnvironmentStreamer final : public Component {
 
   /// Says which landmark is due. A new stage hides both at once.
   void SetEncounterPresentation(int stage, bool bossRound, bool challengeActive);
+  /// All that the boss's lair draws above the ground, in the world before the bend, where it stands once risen; nothing
+  /// while it is put away or sunk out of sight.
+  std::optional<Bounds> TryGetBossHabitatBounds() const {
+    return _landmarks.TryGetBossHabitatBounds(WorldGroundHeight());
+  }
 
   /// Dresses every segment again, by the first stage's theme if none is active.
   void RedressAll();

@@ -10,6 +10,7 @@
 
 #include "content/developer_ui_policy.h"
 #include "content/lan.h"
+#include "content/soft_launch_content.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvases.h"
@@ -442,6 +443,46 @@ TEST_P(ScreenFitTest, ToastsAtEveryShape) {
     ASSERT_GT(toast->Get<FadeGroup>()->Alpha(), 0);
     EXPECT_FALSE(Overlap(toast->Get<CanvasRect>()->ScreenRect(), *Game().TryGetBossScreenBounds()))
         << "the toast lies across the boss";
+  });
+}
+
+/// In a boss round the boss's lair rises far behind it as a face with a crown, and "BOSS WAVE", like any toast while
+/// it stands, keeps off it and off the boss all its life, as off the buttons and the HUD's readings.
+TEST_P(ScreenFitTest, ToastsOverTheBossRound) {
+  AtEveryShape([this] {
+    // The round before the boss's, won at once: the boss round begins with the lair sunk and the boss to come.
+    Arrange([](PlayerProgress& progress) {
+      progress.Stage = progress.MaxStage = 12;
+      progress.Round = SoftLaunchContent::RoundsPerStage() - 1;
+      progress.AttackLevel = 300;
+    });
+    if (Ui().ActivePopup() != PopupId::None) Play("back\nwait 0.3");
+    const FadeGroup& toast = *Ui().HudRoot()->GetNode().FindDescendant("Toast")->Get<FadeGroup>();
+    bool lairSeen = false;
+    const auto expectClear = [&toast, &lairSeen](std::string_view when) {
+      SCOPED_TRACE(when);
+      ExpectToastClearOfControls();
+      ExpectToastOffTheHudReadings();
+      const Rect shown = toast.GetNode().Get<CanvasRect>()->ScreenRect();
+      if (const std::optional<Rect> boss = Game().TryGetBossScreenBounds()) {
+        EXPECT_FALSE(Overlap(shown, *boss)) << "the toast lies across the boss";
+      }
+      // It rises once the cat walks on.
+      if (const std::optional<Rect> lair = Game().TryGetBossHabitatScreenBounds()) {
+        lairSeen = true;
+        EXPECT_FALSE(Overlap(shown, *lair)) << "the toast lies across the lair";
+      }
+    };
+    RunUntil([&toast] { return toast.Alpha() > 0 && TextAt("Toast") == Lan::Get("BOSS WAVE"); }, 60);
+    // A toast finds its place a frame after what it makes way for comes into view, while it is still faint.
+    Play("wait 0.1");
+    for (int look = 1; toast.Alpha() > 0; ++look) {
+      expectClear(Format("BOSS WAVE, look {0}", look));
+      Play("wait 0.3");
+    }
+    ShowToast();
+    expectClear("a toast while the boss walks in");
+    EXPECT_TRUE(lairSeen);
   });
 }
 
