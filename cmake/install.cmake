@@ -13,11 +13,8 @@ file(RELATIVE_PATH CINDERVALE_INSTALLED_ASSETS ${CMAKE_INSTALL_FULL_BINDIR} ${CM
 set_property(SOURCE src/engine/io/resources.cpp APPEND
              PROPERTY COMPILE_DEFINITIONS CINDERVALE_INSTALLED_ASSETS="${CINDERVALE_INSTALLED_ASSETS}")
 
-# The manual page carries the project's version. The menu entry names the program by its full path, since a desktop
-# hides an entry whose program is not on its own PATH, and not every PATH holds the games' folder.
-set(CINDERVALE_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}/cindervale)
+# The manual page carries the project's version.
 configure_file(packaging/cindervale.6.in packaging/cindervale.6 @ONLY)
-configure_file(packaging/${CINDERVALE_APP_ID}.desktop.in packaging/${CINDERVALE_APP_ID}.desktop @ONLY)
 
 # The manual page and the change log are installed compressed, as Debian's tools expect.
 set(compressed)
@@ -32,8 +29,15 @@ add_custom_target(compressed_documents ALL DEPENDS ${compressed})
 
 install(TARGETS cindervale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets/ DESTINATION ${installed_assets})
-install(FILES ${PROJECT_BINARY_DIR}/packaging/${CINDERVALE_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry names the program by its full path, since a desktop hides an entry whose program is not on its own
+# PATH, and not every PATH holds the games' folder. That path is the installation's, which `cmake --install --prefix`
+# may choose after the build, so the entry is written as it is installed.
+set(entry ${PROJECT_BINARY_DIR}/packaging/${CINDERVALE_APP_ID}.desktop)
+install(CODE "
+  set(CINDERVALE_PROGRAM [[${CMAKE_INSTALL_BINDIR}/cindervale]])
+  cmake_path(ABSOLUTE_PATH CINDERVALE_PROGRAM BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\" NORMALIZE)
+  configure_file([[${PROJECT_SOURCE_DIR}/packaging/${CINDERVALE_APP_ID}.desktop.in]] [[${entry}]] @ONLY)")
+install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${CINDERVALE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 24 32 48 64 128 256 512)
   install(FILES packaging/icons/${size}.png RENAME ${CINDERVALE_APP_ID}.png

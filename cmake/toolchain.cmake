@@ -11,6 +11,18 @@ endif()
 
 # Fused multiply-adds would make the balance arithmetic differ between machines.
 add_compile_options(-ffp-contract=off -g1 -Wall -Wextra -Wno-missing-field-initializers)
+# The source's place on the disk stays out of what the build makes, in file names and debugging notes alike, so that the
+# same source makes the same program wherever it is built: a file is named from the source's root, whether the compiler
+# was given its full path or, through the compiler's cache, one from the build folder; and the build folder, whatever
+# its name, is ".". The cache sees the same, so one entry serves every build folder of every clone. It hashes the build
+# folder as mapped but not the maps themselves: after changing them, build once with CCACHE_RECACHE=1.
+cmake_path(RELATIVE_PATH PROJECT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_BINARY_DIR} OUTPUT_VARIABLE source_from_build)
+foreach(folder src tests tools bench)
+  cmake_path(APPEND source_from_build ${folder} "" OUTPUT_VARIABLE relative)
+  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/${folder}/=${folder}/
+                      -ffile-prefix-map=${relative}=${folder}/)
+endforeach()
+add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 # g++ 12 reports overlaps in its own std::string code that cannot happen.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 

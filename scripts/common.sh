@@ -24,5 +24,9 @@ build() {
   shift
   [[ ${CI:-} == true ]] && strict=ON
   cmake --preset "$preset" --log-level=WARNING -DCINDERVALE_WERROR=$strict -DCINDERVALE_TESTS="${with_tests:-ON}" >/dev/null
-  cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${1:+--target "$@"}
+  # The compiler's cache serves one clone what it compiled for another, which is sound since the build keeps the
+  # source's place out of what it makes. It hashes the build folder as the compiler names it, whatever the cache's own
+  # settings, so that an object that did name its place is never served to another.
+  CCACHE_BASEDIR=$PWD CCACHE_HASHDIR=true \
+    cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${1:+--target "$@"}
 }

@@ -2,13 +2,17 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "engine/core/application.h"
+#include "engine/core/format.h"
 #include "platform/window.h"
 
 int main(int argc, char** argv) {
   using namespace cindervale;
 
   app::LaunchOptions options;
-  CLI::App command("Cindervale: an idle shooter seen through the eyes of an armed cat.");
+  CLI::App command("Cindervale: a portrait idle shooter, seen through the eyes of an armed cat.");
+  command.set_version_flag("--version", engine::Format("{0} {1}", app::GameTitle, engine::Application::BuildVersion()),
+                           "Print the version and exit");
   app::AddLaunchOptions(command, options);
   CLI11_PARSE(command, argc, argv);
 

@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/wall_clock.h"
@@ -158,6 +160,43 @@ TEST(DataFolder, AdmitsOneCopyOfTheGameAtATime) {
     EXPECT_THROW(DataFolderLock{path}, DataFolderInUse);
   }
   EXPECT_NO_THROW(DataFolderLock{path});
+}
+
+TEST(DataFolder, TheFoldersTheGameMakesArePrivateAndTheOthersKeepTheirModes) {
+  const test::TempFolder folder;
+  const auto modeOf = [&](std::string_view name) {
+    struct stat status {};
+    if (stat(folder.PathOf(name).c_str(), &status) != 0) return std::string("absent");
+    std::ostringstream octal;
+    octal << std::oct << (status.st_mode & 07777);
+    return octal.str();
+  };
+  ASSERT_EQ(chmod(folder.Path().c_str(), 0751), 0);
+  folder.Write("home/.local/share/another-program", "");
+  ASSERT_EQ(chmod(folder.PathOf("home/.local").c_str(), 0755), 0);
+  ASSERT_EQ(chmod(folder.PathOf("home/.local/share").c_str(), 0750), 0);
+  folder.Write("elsewhere/PublisherLogs", "not a folder");
+
+  // What a desktop session usually has, under which a folder made as the system likes it is readable by all.
+  const mode_t oldMask = umask(022);
+  const DataFolderLock fresh(folder.PathOf("fresh/data/cindervale"));
+  const DataFolderLock inHome(folder.PathOf("home/.local/share/cindervale"));
+  FileSystem::Disk().CreateOwnFolder(folder.PathOf("home/.local/share/cindervale/PublisherLogs"));
+  EXPECT_NE(FileSystem::Disk().CreateOwnFolder(folder.PathOf("elsewhere/PublisherLogs")), "");
+  umask(oldMask);
+
+  const std::pair<const char*, const char*> modes[] = {
+      {"", "751"},
+      {"fresh", "700"},
+      {"fresh/data", "700"},
+      {"fresh/data/cindervale", "700"},
+      {"home/.local", "755"},
+      {"home/.local/share", "750"},
+      {"home/.local/share/cindervale", "700"},
+      {"home/.local/share/cindervale/PublisherLogs", "700"},
+      {"elsewhere/PublisherLogs", "700"},
+  };
+  for (const auto& [name, mode] : modes) EXPECT_EQ(modeOf(name), mode) << "the mode of '" << name << "'";
 }
 
 TEST(Preferences, KeepTheirTypesAcrossLaunchesAndRetryAFailedFlush) {

@@ -77,6 +77,20 @@ TEST_F(Programs, TheDriverFailsWithTheReason) {
   }
 }
 
+TEST_F(Programs, TheGameTellsItsVersionAndItsOptionsWithoutStarting) {
+  const std::string environment = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null XDG_DATA_HOME=\"$PWD/data\"";
+  const Outcome version = Run(Format("{0} timeout 60 cindervale --version", environment));
+  EXPECT_EQ(version.status, 0) << version.log;
+  EXPECT_EQ(version.output, "Cindervale " CINDERVALE_VERSION "\n");
+
+  const Outcome help = Run(Format("{0} timeout 60 cindervale --help", environment));
+  EXPECT_EQ(help.status, 0) << help.log;
+  for (const char* option : {"--help", "--version", "--data-dir DIR", "--config DIR", "--size WxH"}) {
+    EXPECT_THAT(help.output, HasSubstr(option));
+  }
+  EXPECT_FALSE(folder.Has("data"));
+}
+
 TEST_F(Programs, AFailedStartSaysWhyAndLeavesTheSaveAlone) {
   ASSERT_EQ(Playtest("--data-dir data -", "wait 1").status, 0);
   const std::string save = folder.Read("data/user-data.json");

@@ -93,6 +93,15 @@ void FlushFolder(const std::string& folder) {
   close(descriptor);
 }
 
+/// False with errno set: ENOENT when nothing is there, ENOTDIR when something else is.
+bool IsFolderOrLinkToOne(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return false;
+  if (S_ISDIR(status.st_mode)) return true;
+  errno = ENOTDIR;
+  return false;
+}
+
 Instant LastWriteOf(const struct stat& status) {
   constexpr int NanosecondsPerTick = 100;
   return Instant::FromUnixSeconds(status.st_mtim.tv_sec) + Duration{status.st_mtim.tv_nsec / NanosecondsPerTick};
@@ -134,9 +143,11 @@ class DiskFileSystem final : public FileSystem {
   }
 
   void CreateFolder(const std::string& path) override {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (error) Fail("create", path, error.value());
+    if (IsFolderOrLinkToOne(path)) return;
+    if (errno != ENOENT) Fail("create", path);
+    if (const std::string parent = ParentPath(path); parent != path) CreateFolder(parent);
+    // Another copy may have made it in the meantime.
+    if (mkdir(path.c_str(), S_IRWXU) != 0 && (errno != EEXIST || !IsFolderOrLinkToOne(path))) Fail("create", path);
   }
 
   bool IsFolder(const std::string& path) override {

@@ -32,7 +32,7 @@ class FileWriter {
 /// The most the game reads of one file: far above any save, setting or asset it has.
 inline constexpr std::int64_t MaxReadBytes = std::int64_t{64} << 20;
 
-/// The files the game writes. Every failure throws `FileError`. New files are private to the user.
+/// The files the game writes. Every failure throws `FileError`. New files and folders are private to the user.
 /// What lies in the data folder may be anything, so nothing here reads or writes through a link at the last name, or
 /// waits on a pipe.
 class FileSystem {
@@ -60,7 +60,8 @@ class FileSystem {
   virtual void Copy(const std::string& from, const std::string& to, bool overwrite) = 0;
   /// A missing file is not an error.
   virtual void Delete(const std::string& path) = 0;
-  /// Creates the folder and its parents where they are missing. A link to a folder will do.
+  /// Creates the folder and its parents where they are missing, each private to the user as the XDG rules ask of the
+  /// data folder; a folder that was there keeps its mode. A link to a folder will do.
   virtual void CreateFolder(const std::string& path) = 0;
   /// A folder itself, not a link to one. Never throws.
   virtual bool IsFolder(const std::string& path) = 0;
