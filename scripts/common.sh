@@ -1,6 +1,12 @@
 # Shared by the scripts in this folder. Sourcing it changes to the project's root.
 set -euo pipefail
+readonly caller_folder=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# from_caller PATH: PATH as the caller meant it, a relative one taken from the folder the script was called from.
+from_caller() {
+  if [[ $1 == /* ]]; then printf '%s\n' "$1"; else printf '%s\n' "$caller_folder/$1"; fi
+}
 
 # install_packages GROUP...: installs what is missing of those groups of scripts/packages.txt.
 install_packages() {
