@@ -19,8 +19,26 @@ std::string Weapon(std::string_view idKindGrade, int projectiles = 1) {
   return Format("{0},Gun,1,0,1,0,1,0,1,Coin,0,Coin,1,0,1,{1},1,Icon", idKindGrade, projectiles);
 }
 
+std::string TooManyEnemies(int count) {
+  return Format(
+      "GameBalance.csv의 ChallengeBaseEnemyCount와 ChallengeEnemyCountPerLevel이 너무 커서 첫 도전의 몬스터가 "
+      "{0}마리입니다 (최대 2000마리).",
+      count);
+}
+
 std::string Hero(int id, int favoredWeapon, int cooldownPercent) {
   return Format("{0},Cat,D,1,0,1,0,0,0,1,0,1,0,{1},0,0,{2},0,0,0", id, favoredWeapon, cooldownPercent);
+}
+
+// A crowd that does not grow from level to level is as large at every level as at the first.
+TEST_F(BalanceTables, AChallengeCrowdThatDoesNotGrowIsRefusedWhenItsFirstIsTooLarge) {
+  SetRule("ChallengeEnemyCountPerLevel", "0");
+  SetRule("ChallengeBaseEnemyCount", "2147483647");
+  EXPECT_EQ(MessageThrown<FormatError>(Content::EnsureInitialized), TooManyEnemies(2147483647));
+
+  SetRule("ChallengeBaseEnemyCount", "2000");
+  Content::EnsureInitialized();
+  EXPECT_EQ(Content::ChallengeEnemyCount(2147483647), 2000);
 }
 
 TEST_F(BalanceTables, ABadRowStopsTheLoadWithItsMessageAndLine) {
@@ -34,12 +52,6 @@ TEST_F(BalanceTables, ABadRowStopsTheLoadWithItsMessageAndLine) {
   const std::string outOfRange = "GameBalance.csv에 허용 범위를 벗어난 값이 있습니다.";
   // The shipped 0.15 compounds to 1.15 ^ 5000, just within a double.
   const std::string tooLarge = "{0} BonusPerLevel이 너무 커서 최고 레벨의 강화 수치를 나타낼 수 없습니다.";
-  const auto tooManyEnemies = [](int count) {
-    return Format(
-        "GameBalance.csv의 ChallengeBaseEnemyCount와 ChallengeEnemyCountPerLevel이 너무 커서 첫 도전의 "
-        "몬스터가 {0}마리입니다 (최대 2000마리).",
-        count);
-  };
   const Case cases[] = {
       {"GameBalance", "StartingCoins", ",1", "{0} Key가 비어 있습니다."},
       {"GameBalance", "StartingCoins", "startingcoins,1\nSTARTINGCOINS,2", "{1}에 중복 Key가 있습니다: STARTINGCOINS"},
@@ -49,8 +61,8 @@ TEST_F(BalanceTables, ABadRowStopsTheLoadWithItsMessageAndLine) {
       {"GameBalance", "SpawnColumns", "SpawnColumns,0", outOfRange},
       {"GameBalance", "StartingRound", "StartingRound,6", outOfRange},
       {"GameBalance", "OfflineRewardMinimum", "OfflineRewardMinimumSeconds,99999999", outOfRange},
-      {"GameBalance", "ChallengeBaseEnemyCount", "ChallengeBaseEnemyCount,2147483647", tooManyEnemies(2147483647)},
-      {"GameBalance", "StartingChallengeLevel", "StartingChallengeLevel,997", tooManyEnemies(2002)},
+      {"GameBalance", "ChallengeBaseEnemyCount", "ChallengeBaseEnemyCount,2147483647", TooManyEnemies(2147483647)},
+      {"GameBalance", "StartingChallengeLevel", "StartingChallengeLevel,997", TooManyEnemies(2002)},
       {"GameBalance", "Shotgun", "ShotgunTargetCount,3",
        "Weapons.csv 샷건 탄환 수와 GameBalance.csv ShotgunTargetCount가 다릅니다."},
       {"LobbyUnlocks", "Options", "Options,Always,1,x", "{0} 로비 해금 조건 값이 유효하지 않습니다."},

@@ -26,8 +26,9 @@ struct GameBalanceRules {
     return std::max(1, grown);
   }
   /// The highest level whose challenge brings at most `MaxChallengeEnemyCount`, so that a saved level may ask for no
-  /// more. Every level, when the count does not grow; below 1 when even level 1 brings more.
+  /// more. Below 1 when even level 1 brings more; every level when the count does not grow and level 1 is within it.
   int MaxChallengeLevel() const {
+    if (ChallengeEnemyCount(1) > MaxChallengeEnemyCount) return 0;
     if (ChallengeEnemyCountPerLevel <= 0) return std::numeric_limits<int>::max();
     return (MaxChallengeEnemyCount - ChallengeBaseEnemyCount) / ChallengeEnemyCountPerLevel;
   }
