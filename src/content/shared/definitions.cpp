@@ -43,9 +43,7 @@ int WeaponDefinition::UpgradeCostAtLevel(int level) const {
   return SaturatingAdd(UpgradeBaseCost, SaturatingMultiply(level, UpgradeCostPerLevel));
 }
 
-std::string KindName(WeaponKind kind) {
-  return KindLabels[static_cast<int>(IsDefined(kind) ? kind : WeaponKind::Explosive)].name;
-}
+std::string KindName(WeaponKind kind) { return RowFor(KindLabels, kind, WeaponKind::Explosive).name; }
 
 float HeroDefinition::DamageBonusAtLevel(int level) const {
   return DamageBonus + DamageBonusPerLevel * static_cast<float>(ClampLevel(level, MaxLevel));

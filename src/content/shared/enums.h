@@ -131,6 +131,12 @@ constexpr bool IsDefined(E value) {
   return static_cast<int>(value) >= 0 && static_cast<int>(value) < EnumCount<E>;
 }
 
+/// The row of a table that `OneRowPerValue` checks, for `value`, or for `fallback` where the value is none of E's.
+template <NamedEnum E, class Row, std::size_t N>
+constexpr const Row& RowFor(const Row (&rows)[N], E value, E fallback) {
+  return rows[static_cast<int>(IsDefined(value) ? value : fallback)];
+}
+
 /// Whether the feature exists only with the post-launch features on: its row says so, or it has none.
 constexpr bool IsPostLaunchFeature(LobbyFeatureId feature) {
   return !IsDefined(feature) || LobbyFeatureRows[static_cast<int>(feature)].postLaunch;

@@ -122,7 +122,7 @@ void BuildWeaponSilhouette(Node& parent, WeaponKind kind, Color gradeColor) {
   }
 }
 
-double WeaponMuzzleDepth(WeaponKind kind) { return MuzzleDepths[IsDefined(kind) ? static_cast<int>(kind) : 0].depth; }
+double WeaponMuzzleDepth(WeaponKind kind) { return RowFor(MuzzleDepths, kind, Single).depth; }
 
 void BuildFirstPersonHand(Node& anchor, int visualSlot, int skin) {
   const double side = visualSlot - 1;

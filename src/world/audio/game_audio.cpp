@@ -47,7 +47,7 @@ constexpr GunVoice GunVoices[] = {
 static_assert(OneRowPerValue<WeaponKind>(GunVoices), "GunVoices: a gun's sound for each weapon kind");
 
 /// An unknown kind sounds like the single shot.
-Sfx FireSound(WeaponKind kind) { return GunVoices[IsDefined(kind) ? static_cast<int>(kind) : 0].sound; }
+Sfx FireSound(WeaponKind kind) { return RowFor(GunVoices, kind, WeaponKind::Single).sound; }
 
 Sfx DrawSound(WeaponGrade grade) {
   if (grade == WeaponGrade::S) return Sfx::WeaponDrawnHigh;
