@@ -155,6 +155,18 @@ TEST_F(SaveService, ALinkAtTheTemporaryNameIsReplacedNotWrittenThrough) {
   EXPECT_FALSE(dataFolder.Has(Temporary));
 }
 
+TEST_F(SaveService, AFolderAtTheTemporaryNameIsSetAsideAndTheSavesGoOn) {
+  SaveWithGems(7);
+  dataFolder.Write(std::string(Temporary) + "/kept", "someone's");
+  EXPECT_EQ(ReadProgressJson(SaveWithGems(8))->Gems, 8);
+  EXPECT_EQ(ReadProgressJson(SaveWithGems(9))->Gems, 9);
+
+  const std::string setAside = "user-data.json.tmp.set-aside-20260115-120000";
+  EXPECT_EQ(dataFolder.Read(setAside + "/kept"), "someone's");
+  EXPECT_THAT(log.Take(LogLevel::Warning), ElementsAre(EndsWith(setAside)));
+  EXPECT_FALSE(dataFolder.Has(Temporary));
+}
+
 TEST_F(SaveService, ABadBalanceTableDoesNotTouchTheSave) {
   const std::string saved = SaveWithGems(7);
   WriteTable("Heroes", "");

@@ -61,6 +61,7 @@ void SaveFile::Write(std::string_view text) {
   Files().CreateFolder(ParentPath(Path()));
   if (_temporaryIsOnlySave && Files().Exists(TemporaryPath())) ReplaceFile();
   _temporaryIsOnlySave = false;
+  MakeWayForTemporaryFile();
 
   try {
     Files().Write(TemporaryPath(), text);
@@ -69,6 +70,13 @@ void SaveFile::Write(std::string_view text) {
     if (!_temporaryIsOnlySave) Files().TryDelete(TemporaryPath());
     throw;
   }
+}
+
+void SaveFile::MakeWayForTemporaryFile() {
+  // No file can replace a folder, and what it holds may matter to someone.
+  if (!Files().IsFolder(TemporaryPath())) return;
+  Log::Warning("A folder stood where the save's temporary file goes. It is kept as " +
+               Files().SetAside(TemporaryPath(), "set-aside"));
 }
 
 void SaveFile::ReplaceFile() {

@@ -18,6 +18,7 @@ class SaveFile {
 
   /// Without a byte-order mark.
   static std::string Read();
+  /// A folder where the temporary file goes is set aside.
   void Write(std::string_view text);
 
   /// Sets the file's bytes aside under a name with the reason. When that is impossible, `Write` refuses to replace
@@ -33,6 +34,7 @@ class SaveFile {
   void KeepUnfinished() { _temporaryIsOnlySave = true; }
 
  private:
+  void MakeWayForTemporaryFile();
   void ReplaceFile();
 
   bool _mustNotOverwrite = false;
