@@ -1,8 +1,11 @@
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "content/local_save_service.h"
 #include "content/save/progress_json.h"
 #include "engine/core/errors.h"
+#include "engine/core/json.h"
 #include "engine/io/preferences.h"
 #include "support/content_fixture.h"
 #include "support/faulty_file_system.h"
@@ -19,6 +22,8 @@ constexpr std::string_view File = "user-data.json";
 constexpr std::string_view Temporary = "user-data.json.tmp";
 constexpr std::string_view ReadCopy = "user-data.json.unreadable-read-20260115-120000.json";
 constexpr std::string_view Legacy = "Cindervale.SoftLaunch.v1";
+/// Stands for the disk's far larger one, which would make the tests slow.
+constexpr std::int64_t ReadLimit = 8 << 10;
 
 class SaveService : public ContentTest {
  protected:
@@ -165,6 +170,40 @@ TEST_F(SaveService, AFolderAtTheTemporaryNameIsSetAsideAndTheSavesGoOn) {
   EXPECT_EQ(dataFolder.Read(setAside + "/kept"), "someone's");
   EXPECT_THAT(log.Take(LogLevel::Warning), ElementsAre(EndsWith(setAside)));
   EXPECT_FALSE(dataFolder.Has(Temporary));
+}
+
+TEST_F(SaveService, NoSaveIsWrittenThatTheGameCouldNotReadBack) {
+  files.LimitReads(ReadLimit);
+  const std::string saved = SaveWithGems(7);
+  PlayerProgress& live = Saves::Data();
+  live.SeasonId = "";
+  const std::int64_t fill = ReadLimit - std::ssize(WriteProgressJson(live));
+
+  live.SeasonId = std::string(fill + 1, 's');
+  EXPECT_FALSE(Saves::Save());
+  ExpectLoggedFailures();
+  EXPECT_EQ(dataFolder.Read(File), saved);
+  EXPECT_FALSE(dataFolder.Has(Temporary));
+
+  live.SeasonId.pop_back();
+  EXPECT_TRUE(Saves::Save());
+  EXPECT_EQ(std::ssize(Launch().SeasonId), fill);
+}
+
+TEST_F(SaveService, ACompactSaveThatWouldGrowPastTheLimitIsKeptAsItIs) {
+  files.LimitReads(ReadLimit);
+  PlayerProgress first = Launch();
+  first.SeasonId = "";
+  const auto compact = [](const PlayerProgress& progress) { return WriteJson(ParseJson(WriteProgressJson(progress))); };
+  first.SeasonId = std::string(ReadLimit - 300 - std::ssize(compact(first)), 's');
+  dataFolder.Write(File, compact(first));
+  const std::string saved = dataFolder.Read(File);
+
+  for (int start = 1; start <= 2; ++start) {
+    EXPECT_EQ(Launch().SeasonId, first.SeasonId);
+    ExpectLoggedFailures();
+    EXPECT_EQ(dataFolder.Read(File), saved);
+  }
 }
 
 TEST_F(SaveService, ABadBalanceTableDoesNotTouchTheSave) {

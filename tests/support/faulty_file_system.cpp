@@ -55,7 +55,9 @@ bool FaultyFileSystem::Exists(const std::string& path) { return Disk().Exists(pa
 
 std::string FaultyFileSystem::Read(const std::string& path) {
   Attempt(FileOperation::Read, path);
-  return Disk().Read(path);
+  std::string bytes = Disk().Read(path);
+  if (std::ssize(bytes) > _readLimit) throw engine::FileError(path + " is larger than the test reads");
+  return bytes;
 }
 
 void FaultyFileSystem::Write(const std::string& path, std::string_view bytes) {

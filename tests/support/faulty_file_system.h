@@ -25,11 +25,14 @@ class FaultyFileSystem final : public engine::FileSystem {
   void Fail(FileOperation operation, std::string pathPart = {}, int times = Always);
   /// Makes everything work again.
   void Heal();
+  /// From now on `Read` refuses a file larger than that, as the disk refuses one larger than `MaxReadBytes`.
+  void LimitReads(std::int64_t bytes) { _readLimit = bytes; }
   /// How often the operation was tried, failures included.
   int Count(FileOperation operation) const;
 
   bool Exists(const std::string& path) override;
   std::string Read(const std::string& path) override;
+  std::int64_t ReadLimit() const override { return _readLimit; }
   void Write(const std::string& path, std::string_view bytes) override;
   std::unique_ptr<engine::FileWriter> OpenWriter(const std::string& path) override;
   void Move(const std::string& from, const std::string& to) override;
@@ -52,6 +55,7 @@ class FaultyFileSystem final : public engine::FileSystem {
   mutable std::mutex _mutex;
   std::vector<Fault> _faults;
   std::vector<FileOperation> _attempts;
+  std::int64_t _readLimit = engine::MaxReadBytes;
   engine::FileSystem* _previous;
 };
 

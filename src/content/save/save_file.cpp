@@ -5,6 +5,7 @@
 #include "engine/core/unicode.h"
 #include "engine/core/wall_clock.h"
 #include "engine/io/data_folder.h"
+#include "engine/io/file_system.h"
 
 namespace cindervale::content {
 namespace {
@@ -55,6 +56,10 @@ std::optional<std::string> SaveFile::ReadUnfinished() {
 }
 
 void SaveFile::Write(std::string_view text) {
+  // The next start would set such a save aside and begin the player anew.
+  if (std::ssize(text) > Files().ReadLimit())
+    throw FileError(Format("The save would be {0} bytes, more than the game reads ({1}); the last one is kept",
+                           std::ssize(text), Files().ReadLimit()));
   if (_mustNotOverwrite && Exists())
     throw FileError(Path() + " can be neither read nor set aside, so it is left alone");
   _mustNotOverwrite = false;

@@ -18,7 +18,7 @@ class SaveFile {
 
   /// Without a byte-order mark.
   static std::string Read();
-  /// A folder where the temporary file goes is set aside.
+  /// Refuses a text larger than the game reads back. A folder where the temporary file goes is set aside.
   void Write(std::string_view text);
 
   /// Sets the file's bytes aside under a name with the reason. When that is impossible, `Write` refuses to replace

@@ -47,8 +47,10 @@ class FileSystem {
 
   /// False only when nothing is there, not even a link; a path that cannot be examined counts as present. Never throws.
   virtual bool Exists(const std::string& path) = 0;
-  /// Only a regular file of at most `MaxReadBytes`; a link, a pipe, a device or a folder is an error.
+  /// Only a regular file of at most `ReadLimit`; a link, a pipe, a device or a folder is an error.
   virtual std::string Read(const std::string& path) = 0;
+  /// `MaxReadBytes` on the disk. A file that the game must read back is never written larger.
+  virtual std::int64_t ReadLimit() const { return MaxReadBytes; }
   /// Replaces whatever is at the path (a link, never what it points to) by a new file, and returns once the bytes are
   /// on the disk.
   virtual void Write(const std::string& path, std::string_view bytes) = 0;
