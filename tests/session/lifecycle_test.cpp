@@ -47,18 +47,22 @@ TEST_F(LifecycleTest, ManyChangesInAFrameAreOneEvent) {
   EXPECT_EQ(events, 1);
 }
 
-TEST_F(LifecycleTest, TheAutosaveWaitsFiveSecondsAndThenKeepsTrying) {
+TEST_F(LifecycleTest, TheAutosaveWaitsFiveSecondsAndAfterAFailureFiveMore) {
   Start();
+  Time::SetScale(0);
   Progress().Gems = 77;
   game->Features().state.Saver.MarkDirty();
   RunFor(4.9);
   BreakDisk();
-  RunFor(0.2);
+  RunFor(10.2);
+  EXPECT_THAT(log.TakeErrors(), SizeIs(3));
   HealDisk();
   EXPECT_NE(Saved().Gems, 77);
   EXPECT_THAT(TakeToasts(), IsEmpty());
 
-  Step();
+  RunFor(4.8);
+  EXPECT_NE(Saved().Gems, 77);
+  RunFor(0.2);
   EXPECT_EQ(Saved().Gems, 77);
 }
 

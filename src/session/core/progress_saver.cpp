@@ -43,7 +43,7 @@ bool ProgressSaver::SaveOrRestore(const ProgressSnapshot& snapshot) {
 
 bool ProgressSaver::SaveSilently() {
   const bool saved = LocalSaveService::Save();
-  saved ? MarkClean() : MarkDirty();
+  saved ? MarkClean() : WaitToRetry();
   return saved;
 }
 
@@ -56,6 +56,12 @@ bool ProgressSaver::SaveExpansion() {
 
 void ProgressSaver::MarkClean() {
   _progressDirty = false;
+  _autosaveTimer = 0;
+}
+
+void ProgressSaver::WaitToRetry() {
+  // A full disk stays full for a while, and a try on every frame would fill the log instead.
+  _progressDirty = true;
   _autosaveTimer = 0;
 }
 

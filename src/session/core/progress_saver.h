@@ -38,7 +38,7 @@ class ProgressSaver {
   /// Saves, and undoes the changes since the snapshot without a word if that fails.
   bool SaveOrRestore(const ProgressSnapshot& snapshot);
 
-  /// These three keep the record as it is when they fail, for the autosave to try again.
+  /// These three keep the record as it is when they fail, for the autosave to try again after its interval.
   bool SaveSilently();
   /// Tells the player of a failure.
   bool SaveProgress();
@@ -52,6 +52,8 @@ class ProgressSaver {
   void UpdateAutosave(double unscaledDelta);
 
  private:
+  void WaitToRetry();
+
   SessionState& _session;
   bool _progressDirty = false;
   double _autosaveTimer = 0;
