@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
 
   try {
     app::PlayInWindow(options);
+    if (const std::string& lost = engine::Application::Current().quitFailure; !lost.empty()) {
+      std::cerr << "Cindervale could not save as it quit: " << lost << '\n';
+      return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::cerr << "Cindervale could not start: " << error.what() << '\n';

@@ -3,6 +3,7 @@
 #include "content/local_save_service.h"
 #include "content/soft_launch_content.h"
 #include "engine/core/application.h"
+#include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "ports/publisher_analytics.h"
@@ -88,7 +89,12 @@ void CindervaleGame::OnFocus(bool focused) {
   if (!focused) _features->state.Saver.SaveSilently();
 }
 
-void CindervaleGame::OnQuit() { _features->state.Saver.SaveSilently(); }
+void CindervaleGame::OnQuit() {
+  if (_features->state.Saver.SaveSilently()) return;
+  Application::Current().quitFailure =
+      Format("what was played since the last good save is lost; {0} keeps that save, and the log says what went wrong",
+             LocalSaveService::SaveFilePath());
+}
 
 void CindervaleGame::OnDestroy() {
   PublisherAnalytics::EndRound("quit");

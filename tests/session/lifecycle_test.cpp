@@ -79,6 +79,23 @@ TEST_F(LifecycleTest, PausingLosingFocusAndQuittingSave) {
   EXPECT_EQ(Progress().Gems, 3);
 }
 
+TEST_F(LifecycleTest, AQuitWhoseSaveFailsSaysWhatIsLost) {
+  Start();
+  runtime.reset();
+  EXPECT_EQ(Application::Current().quitFailure, "");
+
+  Start();
+  const std::string save = LocalSaveService::SaveFilePath();
+  Progress().Gems = 5;
+  BreakDisk();
+  runtime.reset();
+  HealDisk();
+  EXPECT_THAT(Application::Current().quitFailure, HasSubstr(save));
+  Start();
+  EXPECT_NE(Progress().Gems, 5);
+  EXPECT_EQ(Application::Current().quitFailure, "");
+}
+
 TEST_F(LifecycleTest, ARestartCarriesOnAndPaysForTheTimeAway) {
   Arrange([](PlayerProgress& progress) {
     progress.Stage = 2;

@@ -27,6 +27,9 @@ struct Application {
   int targetFrameRate = 60;
   bool keepScreenAwake = false;
   bool quitRequested = false;
+  /// What the player loses by quitting, such as progress that could not be saved; empty when nothing. The program
+  /// reports it as it exits, and fails.
+  std::string quitFailure;
 
   static Application& Current();
   /// The version this program was built as, the project's own.
