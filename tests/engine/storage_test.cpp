@@ -239,6 +239,22 @@ TEST(Preferences, ADamagedFileIsSetAsideAndNeverOverwritten) {
   EXPECT_EQ(folder.Read("preferences.json"), "cannot be moved");
 }
 
+TEST(Preferences, AFolderAtTheirTemporaryNameIsSetAsideAndTheFlushGoesOn) {
+  const ManualClock clock;
+  const test::TempDataFolder folder;
+  folder.Write("preferences.json.tmp/kept", "someone's");
+  Preferences::SetInt("count", 3);
+  EXPECT_TRUE(Preferences::Flush());
+
+  Preferences::Open();
+  EXPECT_EQ(Preferences::GetInt("count"), 3);
+  EXPECT_FALSE(folder.Has("preferences.json.tmp"));
+  const std::vector<std::string> names = folder.EntryNames();
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_THAT(names[1], StartsWith("preferences.json.tmp.set-aside-"));
+  EXPECT_EQ(folder.Read(names[1] + "/kept"), "someone's");
+}
+
 TEST(Resources, ShipBesideTheProgramOrWhereItIsInstalled) {
   const test::TempFolder folder;
   const std::string program = folder.PathOf("bin");

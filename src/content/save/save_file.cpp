@@ -78,10 +78,8 @@ void SaveFile::Write(std::string_view text) {
 }
 
 void SaveFile::MakeWayForTemporaryFile() {
-  // No file can replace a folder, and what it holds may matter to someone.
-  if (!Files().IsFolder(TemporaryPath())) return;
-  Log::Warning("A folder stood where the save's temporary file goes. It is kept as " +
-               Files().SetAside(TemporaryPath(), "set-aside"));
+  if (const std::string aside = Files().MakeWayForFile(TemporaryPath()); !aside.empty())
+    Log::Warning("A folder stood where the save's temporary file goes. It is kept as " + aside);
 }
 
 void SaveFile::ReplaceFile() {

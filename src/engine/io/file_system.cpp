@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 
 namespace cindervale::engine {
@@ -21,6 +22,8 @@ FileSystem* FileSystem::SetCurrent(FileSystem* files) { return installedFileSyst
 
 void FileSystem::WriteAtomically(const std::string& path, std::string_view bytes) {
   const std::string temporary = path + ".tmp";
+  if (const std::string aside = MakeWayForFile(temporary); !aside.empty())
+    Log::Warning(Format("A folder stood where {0} is written. It is kept as {1}", temporary, aside));
   try {
     Write(temporary, bytes);
     Move(temporary, path);
@@ -50,6 +53,11 @@ std::string FileSystem::SetAside(const std::string& path, std::string_view label
   }
   Move(path, aside);
   return aside;
+}
+
+std::string FileSystem::MakeWayForFile(const std::string& path) {
+  // What the folder holds may matter to someone.
+  return IsFolder(path) ? SetAside(path, "set-aside") : "";
 }
 
 std::string FileSystem::CreateOwnFolder(const std::string& path) {

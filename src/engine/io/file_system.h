@@ -70,8 +70,12 @@ class FileSystem {
   /// The files directly inside the folder, by name.
   virtual std::vector<FileEntry> ListFiles(const std::string& folder) = 0;
 
-  /// Writes through path + ".tmp", so that the file holds either all of its old bytes or all of the new ones.
+  /// Writes through path + ".tmp", so that the file holds either all of its old bytes or all of the new ones. A folder
+  /// at the temporary name is set aside first.
   void WriteAtomically(const std::string& path, std::string_view bytes);
+  /// Sets aside a folder at the path, which no file can replace, as `SetAside` does with the label "set-aside"; anything
+  /// else there is left for the write to replace. Returns where the folder went, or "".
+  std::string MakeWayForFile(const std::string& path);
   /// `Delete` that swallows its failure.
   bool TryDelete(const std::string& path);
   /// Renames whatever is at the path, a link rather than what it points to, to a free name beside it:
