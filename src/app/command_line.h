@@ -29,7 +29,14 @@ inline void AddLaunchOptions(CLI::App& command, LaunchOptions& options) {
     options.height = side(1);
   };
 
-  command.add_option("--data-dir", options.dataFolder, "Where the save and the preferences live")->type_name("DIR");
+  // An empty name, as an unset shell variable gives, would otherwise stand for the player's own folder.
+  const auto refuseEmpty = [](const std::string& folder) {
+    return folder.empty() ? std::string("expected a folder, not an empty name") : std::string();
+  };
+  const CLI::Validator named(refuseEmpty, "");
+  command.add_option("--data-dir", options.dataFolder, "Where the save and the preferences live")
+      ->check(named)
+      ->type_name("DIR");
   command.add_option("--config", options.configFolder, "Configuration assets that override the shipped ones")
       ->check(CLI::Validator(CLI::ExistingDirectory).description(""))
       ->type_name("DIR");

@@ -2,6 +2,7 @@
 
 #include "content/shared/player_progress.h"
 #include "content/soft_launch_content.h"
+#include "content/tables/balance_csv_table.h"
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
 #include "support/content_fixture.h"
@@ -19,11 +20,15 @@ std::string Weapon(std::string_view idKindGrade, int projectiles = 1) {
   return Format("{0},Gun,1,0,1,0,1,0,1,Coin,0,Coin,1,0,1,{1},1,Icon", idKindGrade, projectiles);
 }
 
-std::string TooManyEnemies(int count) {
+std::string TooManyEnemies(int level, int count, int base, int perLevel) {
   return Format(
-      "GameBalance.csv의 ChallengeBaseEnemyCount와 ChallengeEnemyCountPerLevel이 너무 커서 첫 도전의 몬스터가 "
-      "{0}마리입니다 (최대 2000마리).",
-      count);
+      "GameBalance.csv의 StartingChallengeLevel {0}에서 첫 도전의 몬스터가 {1}마리입니다: "
+      "ChallengeBaseEnemyCount {2} + ChallengeEnemyCountPerLevel {3} x {0} (최대 2000마리).",
+      level, count, base, perLevel);
+}
+
+std::string OutOfRange(std::string_view key, std::string_view value, std::string_view requirement) {
+  return Format("GameBalance.csv의 {0} 값 '{1}'이(가) 허용 범위를 벗어났습니다: {2}.", key, value, requirement);
 }
 
 std::string Hero(int id, int favoredWeapon, int cooldownPercent) {
@@ -34,7 +39,7 @@ std::string Hero(int id, int favoredWeapon, int cooldownPercent) {
 TEST_F(BalanceTables, AChallengeCrowdThatDoesNotGrowIsRefusedWhenItsFirstIsTooLarge) {
   SetRule("ChallengeEnemyCountPerLevel", "0");
   SetRule("ChallengeBaseEnemyCount", "2147483647");
-  EXPECT_EQ(MessageThrown<FormatError>(Content::EnsureInitialized), TooManyEnemies(2147483647));
+  EXPECT_EQ(MessageThrown<FormatError>(Content::EnsureInitialized), TooManyEnemies(1, 2147483647, 2147483647, 0));
 
   SetRule("ChallengeBaseEnemyCount", "2000");
   Content::EnsureInitialized();
@@ -49,7 +54,6 @@ TEST_F(BalanceTables, ABadRowStopsTheLoadWithItsMessageAndLine) {
     /// {0} is the place of the replaced row, and {1} of the line after it.
     std::string message;
   };
-  const std::string outOfRange = "GameBalance.csv에 허용 범위를 벗어난 값이 있습니다.";
   // The shipped 0.15 compounds to 1.15 ^ 5000, just within a double.
   const std::string tooLarge = "{0} BonusPerLevel이 너무 커서 최고 레벨의 강화 수치를 나타낼 수 없습니다.";
   const Case cases[] = {
@@ -57,12 +61,21 @@ TEST_F(BalanceTables, ABadRowStopsTheLoadWithItsMessageAndLine) {
       {"GameBalance", "StartingCoins", "startingcoins,1\nSTARTINGCOINS,2", "{1}에 중복 Key가 있습니다: STARTINGCOINS"},
       {"GameBalance", "StartingGems", "Retired,1", "GameBalance.csv에 필수 Key가 없습니다: StartingGems"},
       {"GameBalance", "StartingGems", "StartingGems,ten", "{0} Value 값 'ten'을(를) 정수(으)로 읽을 수 없습니다."},
-      {"GameBalance", "StartingGems", "StartingGems,-1", outOfRange},
-      {"GameBalance", "SpawnColumns", "SpawnColumns,0", outOfRange},
-      {"GameBalance", "StartingRound", "StartingRound,6", outOfRange},
-      {"GameBalance", "OfflineRewardMinimum", "OfflineRewardMinimumSeconds,99999999", outOfRange},
-      {"GameBalance", "ChallengeBaseEnemyCount", "ChallengeBaseEnemyCount,2147483647", TooManyEnemies(2147483647)},
-      {"GameBalance", "StartingChallengeLevel", "StartingChallengeLevel,997", TooManyEnemies(2002)},
+      {"GameBalance", "StartingGems", "StartingGems,-1", OutOfRange("StartingGems", "-1", "0 이상이어야 합니다")},
+      {"GameBalance", "SpawnColumns", "SpawnColumns,0", OutOfRange("SpawnColumns", "0", "0보다 커야 합니다")},
+      {"GameBalance", "RoundDuration", "RoundDurationSeconds,-0.1",
+       OutOfRange("RoundDurationSeconds", "-0.1", "0보다 커야 합니다")},
+      {"GameBalance", "StartingRound", "StartingRound,6",
+       OutOfRange("StartingRound", "6", "RoundsPerStage 5 이하여야 합니다")},
+      {"GameBalance", "MainWaveMax", "MainWaveMaxEnemyCount,1",
+       OutOfRange("MainWaveMaxEnemyCount", "1", "MainWaveBaseEnemyCount 2 이상이어야 합니다")},
+      {"GameBalance", "OfflineRewardMinimum", "OfflineRewardMinimumSeconds,99999999",
+       OutOfRange("OfflineRewardMinimumSeconds", "99999999", "OfflineRewardCapMinutes 480 x 60 이하여야 합니다")},
+      {"GameBalance", "MainCrowdCycleDepth", "MainCrowdCycleDepth,5.5",
+       OutOfRange("MainCrowdCycleDepth", "5.5", "MainCrowdMinCycleDepth 6 이상이어야 합니다")},
+      {"GameBalance", "ChallengeBaseEnemyCount", "ChallengeBaseEnemyCount,2147483647",
+       TooManyEnemies(1, 2147483647, 2147483647, 2)},
+      {"GameBalance", "StartingChallengeLevel", "StartingChallengeLevel,997", TooManyEnemies(997, 2002, 8, 2)},
       {"GameBalance", "Shotgun", "ShotgunTargetCount,3",
        "Weapons.csv 샷건 탄환 수와 GameBalance.csv ShotgunTargetCount가 다릅니다."},
       {"LobbyUnlocks", "Options", "Options,Always,1,x", "{0} 로비 해금 조건 값이 유효하지 않습니다."},
@@ -118,6 +131,27 @@ TEST_F(BalanceTables, ABadRowStopsTheLoadWithItsMessageAndLine) {
               Format(bad.message, place(line), place(line + 1)));
     WriteTable(bad.table, shipped);
   }
+}
+
+// Of a setting that is out of its range, or beyond another's, the refusal names the setting and its value.
+TEST_F(BalanceTables, EverySettingOutOfRangeIsNamedWithItsValue) {
+  const std::string shipped = ShippedTable("GameBalance");
+  std::vector<std::string> accepted;
+  for (const BalanceCsvRow& row : BalanceCsvTable::Parse(shipped, "Balance/GameBalance")) {
+    const std::string key = row.String("Key");
+    for (const std::string_view value : {"-1", "0"}) {
+      SetRule(key, std::string(value));
+      const std::string message = MessageThrown<FormatError>(Content::EnsureInitialized);
+      if (message == "nothing was thrown") {
+        accepted.push_back(Format("{0} {1}", key, value));
+      } else if (key != "ShotgunTargetCount") {
+        EXPECT_THAT(message, StartsWith(Format("GameBalance.csv의 {0} 값 '{1}'이(가) 허용 범위를", key, value)));
+      }
+    }
+    WriteTable("GameBalance", shipped);
+  }
+  EXPECT_THAT(accepted, IsSupersetOf({"SpawnAlternateRowOffset -1", "SpawnStartDepth -1", "BossSpawnDepth -1"}));
+  EXPECT_THAT(accepted, Not(Contains("ChallengeEnemyCountPerLevel -1")));
 }
 
 TEST_F(BalanceTables, AFailedLoadLeavesNothingBehindAndIsTriedAgain) {

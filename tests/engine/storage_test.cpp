@@ -13,6 +13,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
+#include "support/engine_fixture.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
 
@@ -267,6 +268,32 @@ TEST(Resources, ShipBesideTheProgramOrWhereItIsInstalled) {
   EXPECT_EQ(Resources::ShippedRootFor(program), installed);
   FileSystem::Disk().CreateFolder(beside);
   EXPECT_EQ(Resources::ShippedRootFor(program), beside);
+}
+
+// A table in the folder that overrides the shipped ones is refused as it is when it cannot be read, never passed over.
+TEST(Resources, WhatIsNoFileWhereAnOverrideStandsIsRefusedAtOnce) {
+  test::LogCapture log;
+  const test::TempFolder overrides;
+  const test::TempFolder shipped;
+  const test::TempFolder outside;
+  shipped.Write("Balance/Table.csv", "shipped");
+  outside.Write("table", "outside");
+  std::filesystem::create_directory(overrides.PathOf("Balance"));
+  Resources::Reset({overrides.Path(), shipped.Path()});
+
+  for (const Unreadable thing : test::EveryUnreadable) {
+    const std::string planted = overrides.Plant(thing, "Balance/Table.csv", outside.PathOf("table"));
+    SCOPED_TRACE(planted);
+    if (thing == Unreadable::LinkOutside) {
+      EXPECT_EQ(Resources::ReadText("Balance/Table"), "outside");
+    } else {
+      EXPECT_EQ(Resources::ReadText("Balance/Table"), std::nullopt);
+      EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith(overrides.PathOf("Balance/Table.csv") + ": ")));
+    }
+    std::filesystem::remove(overrides.PathOf("Balance/Table.csv"));
+  }
+  EXPECT_EQ(Resources::ReadText("Balance/Table"), "shipped");
+  Resources::Reset({});
 }
 
 TEST(Preferences, WhatIsNoFileIsSetAsideWholeAndNothingOutsideIsRead) {

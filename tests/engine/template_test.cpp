@@ -12,8 +12,10 @@ namespace cindervale::test {
 namespace {
 
 using namespace engine;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::ThrowsMessage;
 
 struct Paint {
@@ -111,19 +113,26 @@ TEST_F(TemplateTest, ABadFileNamesItselfAndTheMemberAtFault) {
   }
 }
 
-TEST_F(TemplateTest, AConfigurationFileThatIsNoFileIsAbsentOrSaysWhy) {
+// Whatever stands at the name is what is read: a link to a file will do, and anything else is refused, not waited on.
+TEST_F(TemplateTest, AConfigurationFileThatIsNoFileIsRefusedWithWhy) {
   const TempFolder outside;
   outside.Write("Paint.json", R"({"tint": "#FF0000"})");
-  const std::pair<Unreadable, bool> thingsAndWhetherTheyLoad[] = {
-      {Unreadable::Pipe, false},   {Unreadable::LinkToZeroes, false}, {Unreadable::HugeSparseFile, false},
-      {Unreadable::Folder, false}, {Unreadable::LinkOutside, true},
+  const std::pair<Unreadable, const char*> thingsAndWhyTheyAreRefused[] = {
+      {Unreadable::Pipe, "is not a regular file"}, {Unreadable::LinkToZeroes, "is not a regular file"},
+      {Unreadable::HugeSparseFile, "larger than"}, {Unreadable::Folder, "is not a regular file"},
+      {Unreadable::LinkOutside, nullptr},
   };
-  for (const auto& [thing, loads] : thingsAndWhetherTheyLoad) {
+  for (const auto& [thing, why] : thingsAndWhyTheyAreRefused) {
     const std::string name = "Paint" + std::to_string(static_cast<int>(thing));
     assetFolder.Plant(thing, name + ".json", outside.PathOf("Paint.json"));
-    EXPECT_EQ(Resources::Find<Paint>(name) != nullptr, loads) << name;
+    EXPECT_EQ(Resources::Find<Paint>(name) != nullptr, why == nullptr) << name;
+    const std::vector<std::string> errors = log.TakeErrors();
+    if (why) {
+      EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr(name + ".json: "), HasSubstr(why))));
+    } else {
+      EXPECT_THAT(errors, IsEmpty()) << name;
+    }
   }
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("larger than")));
 }
 
 }  // namespace

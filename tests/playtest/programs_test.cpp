@@ -13,6 +13,12 @@ namespace {
 
 using ::testing::HasSubstr;
 
+int Occurrences(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
 /// Runs the two programs as a shell would, in a folder of their own.
 class Programs : public ::testing::Test {
  protected:
@@ -112,8 +118,23 @@ TEST_F(Programs, AFailedStartSaysWhyAndLeavesTheSaveAlone) {
   for (const auto& [environment, options, reason] : cases) {
     const Outcome run = Run(Format("{0} ALSOFT_DRIVERS=null timeout 60 cindervale {1}", environment, options));
     EXPECT_EQ(run.status, EXIT_FAILURE) << reason;
-    EXPECT_THAT(run.log, ::testing::AllOf(HasSubstr("could not start"), HasSubstr(reason)));
+    EXPECT_THAT(run.log, HasSubstr("could not start"));
+    EXPECT_EQ(Occurrences(run.log, reason), 1) << run.log;
     EXPECT_EQ(folder.Read("data/user-data.json"), save) << reason;
+  }
+}
+
+// An unset shell variable gives an empty name, which is no folder and no size.
+TEST_F(Programs, AnEmptyNameIsRefusedBeforeAnythingIsTouched) {
+  const std::string environment =
+      "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null HOME=\"$PWD/home\" XDG_DATA_HOME=\"$PWD/data\"";
+  for (const auto& [program, script] : {std::pair("cindervale", ""), {"cindervale-playtest", " -"}}) {
+    for (const char* option : {"--data-dir", "--config", "--size"}) {
+      const Outcome run = Run(Format("{0} timeout 60 {1} {2} ''{3} </dev/null", environment, program, option, script));
+      EXPECT_NE(run.status, 0) << program << " " << option;
+      EXPECT_THAT(run.log, HasSubstr(option)) << program;
+      EXPECT_FALSE(folder.Has("data") || folder.Has("home")) << program << " " << option;
+    }
   }
 }
 

@@ -29,7 +29,7 @@ TEST_F(LifecycleTest, ASceneThatLacksAPartSaysWhich) {
       node.SetActive(false);
     };
     EXPECT_THAT(MessageThrown<InvalidOperationError>([&] { runtime->Load(plan); }), HasSubstr(complaint));
-    log.TakeErrors();
+    EXPECT_THAT(log.TakeErrors(), IsEmpty()) << "the one who started the game reports it";
   }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <variant>
 
 #include "content/tables/loaders.h"
@@ -10,9 +11,11 @@ using Rules = GameBalanceRules;
 
 enum class Range : int { Any, NotNegative, Positive };
 
+using Member = std::variant<int Rules::*, std::int64_t Rules::*, float Rules::*>;
+
 struct Setting {
   std::string_view key;
-  std::variant<int Rules::*, std::int64_t Rules::*, float Rules::*> member;
+  Member member;
   Range range;
 };
 
@@ -77,19 +80,66 @@ constexpr Setting Settings[] = {
     {"ExplosiveProjectileSpeed", &Rules::ExplosiveProjectileSpeed, Range::Positive},
 };
 
+enum class Order : int { AtMost, AtLeast };
+
+/// A setting that must keep within another, times a factor. A value beyond it is the first one's fault.
+struct Relation {
+  std::string_view key;
+  Order order;
+  std::string_view limitKey;
+  int factor = 1;
+};
+
+constexpr Relation Relations[] = {
+    {"StartingRound", Order::AtMost, "RoundsPerStage"},
+    {"MainWaveMaxEnemyCount", Order::AtLeast, "MainWaveBaseEnemyCount"},
+    {"OfflineRewardMinimumSeconds", Order::AtMost, "OfflineRewardCapMinutes", 60},
+    {"MainCrowdCycleDepth", Order::AtLeast, "MainCrowdMinCycleDepth"},
+};
+
+const Setting& SettingOf(std::string_view key) { return *std::ranges::find(Settings, key, &Setting::key); }
+
 void ReadValue(const BalanceCsvRow& row, int& value) { value = row.Int("Value"); }
 void ReadValue(const BalanceCsvRow& row, std::int64_t& value) { value = row.Long("Value"); }
 void ReadValue(const BalanceCsvRow& row, float& value) { value = row.Float("Value"); }
 
-bool IsInRange(const Setting& setting, const Rules& rules) {
-  const double value = std::visit([&](auto member) { return static_cast<double>(rules.*member); }, setting.member);
-  return setting.range == Range::Any || value > 0 || (value == 0 && setting.range == Range::NotNegative);
+// A double keeps the sign of every setting, and the whole of each that is compared with another.
+double ValueOf(const Setting& setting, const Rules& rules) {
+  return std::visit([&](auto member) { return static_cast<double>(rules.*member); }, setting.member);
 }
 
-bool AreConsistent(const Rules& rules) {
-  return rules.StartingRound <= rules.RoundsPerStage && rules.MainWaveMaxEnemyCount >= rules.MainWaveBaseEnemyCount &&
-         rules.OfflineRewardMinimumSeconds <= std::int64_t{rules.OfflineRewardCapMinutes} * 60 &&
-         rules.MainCrowdCycleDepth >= rules.MainCrowdMinCycleDepth;
+/// As its own type prints it, so that a float reads as it was written.
+std::string TextOf(const Setting& setting, const Rules& rules) {
+  return std::visit([&](auto member) { return Format("{0}", rules.*member); }, setting.member);
+}
+
+void RequireInRange(bool inRange, const Setting& setting, const Rules& rules, std::string_view requirement) {
+  RequireContent(inRange, "GameBalance.csv의 {0} 값 '{1}'이(가) 허용 범위를 벗어났습니다: {2}.", setting.key,
+                 TextOf(setting, rules), requirement);
+}
+
+void Check(const Setting& setting, const Rules& rules) {
+  const double value = ValueOf(setting, rules);
+  switch (setting.range) {
+    case Range::Any:
+      return;
+    case Range::NotNegative:
+      return RequireInRange(value >= 0, setting, rules, "0 이상이어야 합니다");
+    case Range::Positive:
+      return RequireInRange(value > 0, setting, rules, "0보다 커야 합니다");
+  }
+}
+
+void Check(const Relation& relation, const Rules& rules) {
+  const Setting& setting = SettingOf(relation.key);
+  const Setting& limit = SettingOf(relation.limitKey);
+  const double value = ValueOf(setting, rules);
+  const double bound = ValueOf(limit, rules) * relation.factor;
+  const bool atMost = relation.order == Order::AtMost;
+  const std::string times = relation.factor == 1 ? "" : Format(" x {0}", relation.factor);
+  RequireInRange(atMost ? value <= bound : value >= bound, setting, rules,
+                 Format("{0} {1}{2} {3}", limit.key, TextOf(limit, rules), times,
+                        atMost ? "이하여야 합니다" : "이상이어야 합니다"));
 }
 
 }  // namespace
@@ -112,14 +162,15 @@ void LoadGameBalance(Catalogue& catalogue) {
 
 // The two settings that come from the lobby table were checked with their rows.
 void ValidateRules(const GameBalanceRules& rules) {
-  const bool inRange = std::ranges::all_of(Settings, [&](const Setting& setting) { return IsInRange(setting, rules); });
-  RequireContent(inRange && AreConsistent(rules), "GameBalance.csv에 허용 범위를 벗어난 값이 있습니다.");
+  for (const Setting& setting : Settings) Check(setting, rules);
+  for (const Relation& relation : Relations) Check(relation, rules);
   // A new player's first challenge would ask for more enemies than the game can hold.
-  RequireContent(
-      rules.MaxChallengeLevel() >= rules.StartingChallengeLevel,
-      "GameBalance.csv의 ChallengeBaseEnemyCount와 ChallengeEnemyCountPerLevel이 너무 커서 첫 도전의 몬스터가 "
-      "{0}마리입니다 (최대 {1}마리).",
-      rules.ChallengeEnemyCount(rules.StartingChallengeLevel), MaxChallengeEnemyCount);
+  const int level = rules.StartingChallengeLevel;
+  RequireContent(rules.MaxChallengeLevel() >= level,
+                 "GameBalance.csv의 StartingChallengeLevel {0}에서 첫 도전의 몬스터가 {1}마리입니다: "
+                 "ChallengeBaseEnemyCount {2} + ChallengeEnemyCountPerLevel {3} x {0} (최대 {4}마리).",
+                 level, rules.ChallengeEnemyCount(level), rules.ChallengeBaseEnemyCount,
+                 rules.ChallengeEnemyCountPerLevel, MaxChallengeEnemyCount);
 }
 
 }  // namespace cindervale::content

@@ -25,6 +25,16 @@ struct Entry {
 std::vector<std::string> searchRoots;
 std::map<std::type_index, std::map<std::string, Entry, std::less<>>> cache;
 
+/// The file at the path in the first root where anything stands there. What cannot be read in an earlier root is
+/// refused by its reader, not passed over for a later one's.
+std::optional<std::string> FindStanding(std::string_view path, std::string_view extension) {
+  for (const std::string& root : searchRoots) {
+    std::string file = root + "/" + std::string(path) + std::string(extension);
+    if (FileSystem::Disk().Exists(file)) return file;
+  }
+  return std::nullopt;
+}
+
 Json ParseFile(const std::string& file, std::string_view text) {
   try {
     return ParseJson(text);
@@ -45,7 +55,7 @@ std::optional<std::string> Resources::Locate(std::string_view path, std::string_
 }
 
 std::optional<std::string> Resources::ReadBytes(std::string_view path, std::string_view extension) {
-  const auto file = Locate(path, extension);
+  const auto file = FindStanding(path, extension);
   if (!file) return std::nullopt;
   try {
     return ReadRegularFile(*file, true);

@@ -39,6 +39,8 @@ class Resources {
 
   /// Where the file lies, in the first root that has it. The extension includes its dot.
   static std::optional<std::string> Locate(std::string_view path, std::string_view extension);
+  /// From the first root where anything stands at the name. What is no regular file there, such as a pipe or a link to
+  /// a device, is refused at once and logged as an error, never passed over for a later root's file: null, as for none.
   static std::optional<std::string> ReadBytes(std::string_view path, std::string_view extension);
   /// A ".csv", ".txt" or ".json" file, without its byte-order mark.
   static std::optional<std::string> ReadText(std::string_view path);

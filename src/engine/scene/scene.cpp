@@ -15,6 +15,7 @@ struct State {
   std::vector<Handle<Node>> doomedNodes;
   std::vector<Handle<Component>> doomedComponents;
   std::optional<std::string> firstWakeFailure;
+  bool loading = false;
 } state;
 
 Node& Opened(Node* root) {
@@ -42,7 +43,9 @@ void Scene::Load(std::string_view path, const std::function<void(Node&)>& edit) 
   // They are moved while the root sleeps, so that the first to wake already finds all the others in place.
   Root()._activeInHierarchy = false;
   while (loaded->ChildCount() > 0) loaded->Child(0).SetParent(nullptr);
+  state.loading = true;
   Root().RefreshActivity();
+  state.loading = false;
   loaded->Destroy();
 }
 
@@ -85,7 +88,8 @@ void Scene::Broadcast(const std::function<void(Component&)>& call) {
 }
 
 void Scene::ReportFailedWake() {
-  Log::Exception();
+  // The first to fail as a scene loads is what the start-up raises, and its caller reports it.
+  if (state.firstWakeFailure || !state.loading) Log::Exception();
   if (!state.firstWakeFailure) state.firstWakeFailure = MessageOf(std::current_exception());
 }
 

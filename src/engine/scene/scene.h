@@ -24,7 +24,9 @@ class Scene {
   }
 
   /// Adds the children of a scene file's root at the top of the scene and wakes them together. `edit` sees that root
-  /// first, while everything still sleeps. Throws `FormatError` for a missing or malformed file.
+  /// first, while everything still sleeps. Throws `FormatError` for a missing or malformed file. A wake that fails
+  /// here, when none has failed before, is not logged but kept as `FirstWakeFailure` for the caller to raise and
+  /// report; every other is logged.
   static void Load(std::string_view path, const std::function<void(Node&)>& edit = {});
 
   static int CountNodes();
