@@ -1,8 +1,9 @@
-# Reads the project's files, one path a line, and then "file:line:#include ..." lines of src, tests, tools and bench. Fails
-# on an include that goes against the layers. An include counts wherever it resolves, quoted or angled, as the compiler
-# finds it: beside the file for quotes, then under src/, tools/ and tests/ (the include paths), with "." and ".." taken
-# as the file system takes them. What resolves nowhere is a library's. An include spelt by a macro, by an absolute path
-# or climbing out of the project could reach any file unseen, so each is refused.
+# Reads the project's files, one path a line, and then "file:line:#include ..." lines of src, tests, tools and bench, as
+# directives.awk prints them. Fails on an include that goes against the layers. An include counts wherever it resolves,
+# quoted or angled, as the compiler finds it: beside the file for quotes, then under src/, tools/ and tests/ (the
+# include paths), with "." and ".." taken as the file system takes them. What resolves nowhere is a library's. An
+# include spelt by a macro, by an absolute path or climbing out of the project could reach any file unseen, so each is
+# refused, and so are #include_next and #import.
 BEGIN {
   FS = ":"
   order = "engine content widgets world ports session ui publisher backend platform app"
@@ -70,7 +71,7 @@ function project_file(path,    tidied) {
 # the include resolves to, or "".
 function resolve(file, line,    folder, quoted, roots, n, found) {
   included = line
-  sub(/^[ \t]*#[ \t]*include[ \t]*/, "", included)
+  sub(/^[ \t\f\v]*#[ \t\f\v]*include[ \t\f\v]*/, "", included)
   quoted = included ~ /^"/
   if (quoted) {
     included = substr(included, 2)
@@ -104,6 +105,7 @@ FNR == NR {
   while (sub(/^\.\.?\//, "", library)) continue
   if (target != "" && included ~ /(^|\/)\.\.?\//) included = included " (" target ")"
   if (!(from in may)) refuse(from " is in no list of scripts/layers.awk")
+  else if (text ~ /^[ \t\f\v]*#[ \t\f\v]*(include_next|import)/) refuse("only #include may include: " text)
   else if (included == "") refuse("an include that a macro spells cannot be checked: " text)
   else if (included ~ /^\//) refuse("an include names its file by an absolute path: " included)
   else if (target != "") {

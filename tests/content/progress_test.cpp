@@ -156,12 +156,12 @@ void ExpectListedOnceInOrder(const T& record) {
 }
 
 TEST_F(Progress, EverySavedMemberIsListedOnceInItsPlace) {
-  // The build counts the lines; a member listed twice in place of another still counts right, and shows here.
+  // The build refuses a list that names a member twice; a member out of the record's order shows here.
   ExpectListedOnceInOrder(PlayerProgress());
 }
 
-// Lists that the build refuses: one that leaves a member out, and one that names a member of a base, which the count
-// takes for one member.
+// Lists that the build refuses: one that leaves a member out, one that names a member of a base, which the count takes
+// for one member, and three with a line for each member that would still save one member and lose the other.
 struct TwoMembers {
   int Kept = 0;
   int LeftOut = 0;
@@ -182,8 +182,44 @@ constexpr void ForEachMember(std::type_identity<OnABase>, Visitor visit) {
   visit("Own", &OnABase::Own);
 }
 
+struct ListedTwice {
+  int Id = 0;
+  int Count = 0;
+};
+
+template <class Visitor>
+constexpr void ForEachMember(std::type_identity<ListedTwice>, Visitor visit) {
+  visit("Id", &ListedTwice::Id);
+  visit("Id", &ListedTwice::Id);
+}
+
+struct PointsAtAnother {
+  int Id = 0;
+  int Count = 0;
+};
+
+template <class Visitor>
+constexpr void ForEachMember(std::type_identity<PointsAtAnother>, Visitor visit) {
+  visit("Id", &PointsAtAnother::Id);
+  visit("Count", &PointsAtAnother::Id);
+}
+
+struct NamedTwice {
+  int Id = 0;
+  int Count = 0;
+};
+
+template <class Visitor>
+constexpr void ForEachMember(std::type_identity<NamedTwice>, Visitor visit) {
+  visit("Id", &NamedTwice::Id);
+  visit("Id", &NamedTwice::Count);
+}
+
 static_assert(!ListsEveryMember<TwoMembers>);
 static_assert(!ListsEveryMember<OnABase>);
+static_assert(!ListsEveryMember<ListedTwice>);
+static_assert(!ListsEveryMember<PointsAtAnother>);
+static_assert(!ListsEveryMember<NamedTwice>);
 
 TEST(PlayerProgressArrays, AreCutOrPaddedWithZeros) {
   const std::tuple<std::vector<int>, int, std::vector<int>> cases[] = {

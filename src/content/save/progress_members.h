@@ -1,13 +1,14 @@
 #pragma once
 
+#include <string_view>
 #include <type_traits>
 
 #include "content/save/member_count.h"
 #include "content/shared/player_progress.h"
 
 // The save file's format: the name of every stored member, in the order it is written. Whatever reads or writes a
-// record walks its list through `VisitMembers`, which counts the list against the record's members, so that a member
-// without a line here fails the build instead of going unsaved. A new record needs its list and nothing more.
+// record walks its list through `VisitMembers`, which holds the list against the record's members, so that a member
+// without a line of its own here fails the build instead of going unsaved. A new record needs its list and no more.
 namespace cindervale::content {
 
 /// The class that declares a record's stored members: the record itself, unless it keeps them in a base of their own.
@@ -169,6 +170,34 @@ constexpr bool ListsOnlyItsOwnMembers() {
   return own;
 }
 
+/// Whether two member pointers point at one member; those at members of different types cannot. A function of its own:
+/// written as an `if constexpr` inside the nested lambdas below, g++ 12 takes every pair for two members.
+template <class First, class Second>
+constexpr bool PointAtOneMember(First first, Second second) {
+  if constexpr (std::is_same_v<First, Second>) {
+    return first == second;
+  } else {
+    return false;
+  }
+}
+
+/// Whether no two lines point at one member or give one name, so that as many lines as members name each member once.
+template <class T>
+constexpr bool ListsEachMemberOnce() {
+  bool once = true;
+  std::size_t line = 0;
+  ForEachMember(std::type_identity<T>{}, [&once, &line](const char* name, auto member) {
+    std::size_t earlier = 0;
+    ForEachMember(std::type_identity<T>{}, [&](const char* earlier_name, auto earlier_member) {
+      if (earlier++ < line) {
+        once = once && std::string_view(name) != earlier_name && !PointAtOneMember(member, earlier_member);
+      }
+    });
+    ++line;
+  });
+  return once;
+}
+
 /// Whether a record that keeps its members in a base declares none of its own, as a standard-layout class with members
 /// in its base cannot.
 template <class T>
@@ -179,17 +208,19 @@ constexpr bool AddsNoMembersToItsBase() {
 
 }  // namespace detail
 
-/// A record whose member list names each of its stored members: as many lines as members, each declared by the class
-/// that holds them.
+/// A record whose member list names each of its stored members once: as many lines as members, each declared by the
+/// class that holds them, no two with one member or one name.
 template <class T>
-concept ListsEveryMember = (MemberCount<StoredMembers<T>>() == detail::ListedCount<T>()) &&
-                           detail::ListsOnlyItsOwnMembers<T>() && detail::AddsNoMembersToItsBase<T>();
+concept ListsEveryMember =
+    (MemberCount<StoredMembers<T>>() == detail::ListedCount<T>()) && detail::ListsEachMemberOnce<T>() &&
+    detail::ListsOnlyItsOwnMembers<T>() && detail::AddsNoMembersToItsBase<T>();
 
 /// Calls visit(name, member pointer) for each stored member of T, in the order of the save file. A record whose list
-/// leaves a member out stops the build here, at the first read or write of it.
+/// leaves a member out, or names one twice, stops the build here, at the first read or write of it.
 template <class T, class Visitor>
 constexpr void VisitMembers(Visitor visit) {
-  static_assert(ListsEveryMember<T>, "every stored member of the record needs its line in save/progress_members.h");
+  static_assert(ListsEveryMember<T>,
+                "every stored member of the record needs a line of its own in save/progress_members.h");
   ForEachMember(std::type_identity<T>{}, visit);
 }
 
