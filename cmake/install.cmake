@@ -25,7 +25,9 @@ foreach(document ${PROJECT_BINARY_DIR}/packaging/cindervale.6 ${PROJECT_SOURCE_D
                      COMMENT "Compressing ${name}")
   list(APPEND compressed ${output})
 endforeach()
-add_custom_target(compressed_documents ALL DEPENDS ${compressed})
+add_custom_target(compressed_documents DEPENDS ${compressed})
+# The game's target brings them, so that whatever build made the game can install it whole.
+add_dependencies(cindervale compressed_documents)
 
 install(TARGETS cindervale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets/ DESTINATION ${installed_assets})

@@ -35,14 +35,18 @@ if(CINDERVALE_SANITIZE)
   add_compile_options(${sanitizers} -Og -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
   add_link_options(${sanitizers})
 else()
-  # Debian's hardening: checked copies and formats, guarded stacks and marked branch targets. The checked copies need
-  # optimisation, and the sanitisers watch the same calls better.
+  # Debian's hardening: checked copies and formats, guarded stacks that grow a page at a time, and marked branch
+  # targets. The checked copies need optimisation, and the sanitisers watch the same calls better. Not every target has
+  # the last two.
   add_compile_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2> -fstack-protector-strong)
   include(CheckCXXCompilerFlag)
-  check_cxx_compiler_flag(-fcf-protection CINDERVALE_HAS_CF_PROTECTION)
-  if(CINDERVALE_HAS_CF_PROTECTION)
-    add_compile_options(-fcf-protection)
-  endif()
+  foreach(flag -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "CINDERVALE_HAS${flag}" supported)
+    check_cxx_compiler_flag(${flag} ${supported})
+    if(${supported})
+      add_compile_options(${flag})
+    endif()
+  endforeach()
 endif()
 
 # build_unoptimised(TARGET...): for code that runs once, where optimising would only slow the build.
