@@ -94,7 +94,7 @@ TEST_F(Formulas, DrawsFollowTheWeightsAndMergesRaiseTheGrade) {
 
   EXPECT_EQ(&Content::RollMergedWeapon(WeaponGrade::A, 3), &Content::GetWeapon(WeaponKind::Explosive, WeaponGrade::S));
   EXPECT_THROW(Content::RollMergedWeapon(WeaponGrade::S, 0), ArgumentError);
-  EXPECT_THROW(Content::RollMergedWeapon(WeaponGrade::D, 4), ArgumentError);
+  EXPECT_THROW(Content::RollMergedWeapon(WeaponGrade::D, EnumCount<WeaponKind>), ArgumentError);
 
   WeaponSave first{1, 0, 0, WeaponKind::Single, WeaponGrade::C};
   WeaponSave second{2, 0, 0, WeaponKind::Shotgun, WeaponGrade::C};

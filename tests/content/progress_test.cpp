@@ -39,6 +39,8 @@ TEST_F(Progress, NormalisingMigratesAndRepairs) {
        R"("FishInventory":[{"InstanceId":7, "Species":11, "Grade":0}], "NextFishInstanceId":8)"},
       {R"("SchemaVersion":9, "Weapons":[{"DefinitionId":1, "Kind":1, "Grade":9}])",
        R"("Weapons":[{"InstanceId":1, "DefinitionId":18, "UpgradeLevel":0, "Kind":1, "Grade":4}])"},
+      {R"("SchemaVersion":9, "Weapons":[{"DefinitionId":1, "Kind":9, "Grade":0}])",
+       R"("Weapons":[{"InstanceId":1, "DefinitionId":4, "UpgradeLevel":0, "Kind":3, "Grade":0}])"},
       {R"("SchemaVersion":10, "Weapons":[{"DefinitionId":1, "Kind":1, "Grade":4, "UpgradeLevel":-2}])",
        R"("Weapons":[{"InstanceId":1, "DefinitionId":1, "UpgradeLevel":0, "Kind":0, "Grade":0}])"},
       {R"("SchemaVersion":11, "TutorialDrawnWeaponInstanceId":4)",

@@ -160,7 +160,7 @@ TEST_F(BalanceTables, AFailedLoadLeavesNothingBehindAndIsTriedAgain) {
   EXPECT_THROW(Content::Weapons(), FormatError);
 
   WriteAsset("Balance/StarterWeapons.csv", ShippedTable("StarterWeapons"));
-  EXPECT_EQ(Content::Weapons().size(), 20u);
+  EXPECT_EQ(Content::Weapons().size(), EnumValues<WeaponKind>.size() * EnumValues<WeaponGrade>.size());
 }
 
 TEST_F(BalanceTables, TheShippedTablesCarryANewPlayerThroughTheTutorial) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 namespace cindervale::test {
 
 enum class ScreenForm { Authored, Built };
+inline void PrintTo(ScreenForm form, std::ostream* out) { PrintEnumerator("ScreenForm", form, out); }
 
 /// The whole game, once with the shipped canvas and once with the screen built in code. Write `TEST_P`s, and end the
 /// file with `IN_BOTH_FORMS(Suite)`.

@@ -7,6 +7,7 @@
 #include "content/shared/player_progress.h"
 #include "engine/canvas/text_label.h"
 #include "session/cindervale_game.h"
+#include "support/enum_printers.h"
 #include "support/playtest_fixture.h"
 #include "ui/screen/popup_id.h"
 #include "ui/shell/document_fidelity_ui.h"

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "support/engine_fixture.h"
+#include "world/art/weapon_grade_effect_materials.h"
 #include "world/art/world_art.h"
 #include "world/effects/muzzle_sprite_effect.h"
 #include "world/effects/world_muzzle_flash.h"
@@ -59,6 +60,14 @@ TEST_F(MuzzleFlashTest, WhenTheArtGoesItsPooledFlashesGiveWayToTheBuiltInOne) {
   Flash(nullptr);
   EXPECT_EQ(CountFlashes(Search::IncludeInactive), 1u);
   EXPECT_FALSE(Scene::Find<MuzzleSpriteEffect>());
+}
+
+// Its flash is the single shot's, as its round is, in the pool where an unknown kind's impact lands too.
+TEST_F(MuzzleFlashTest, AKindThatThereIsNotFlashesAsTheSingleShot) {
+  WorldMuzzleFlash::Spawn(nullptr, {}, WeaponKind{9}, WeaponGrade::S, {});
+  EXPECT_TRUE(Scene::Find<MuzzleSpriteEffect>());
+  EXPECT_EQ(Scene::Find<WorldMuzzleFlash>()->PoolIndex(),
+            WeaponGradeEffectMaterials::EffectSlot(WeaponKind::Explosive, WeaponGrade::S));
 }
 
 TEST_F(MuzzleFlashTest, TheFlipbookFacesTheCameraAndSkipsNoCellOnASlowMachine) {

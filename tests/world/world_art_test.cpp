@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "support/battle_fixture.h"
 #include "world/art/first_person_hand_art_rig.h"
+#include "world/art/generated_rig_parts.h"
 #include "world/art/soft_launch_visual.h"
 #include "world/art/stage_atmosphere_profile.h"
 #include "world/art/weapon_art_rig.h"
@@ -66,7 +67,8 @@ TEST_F(WorldArtTest, TheShippedCatalogueHasArtOfItsOwnForEveryMonsterGunAndShot)
                       art.ResolveImpactPrefab(grade)});
     }
   }
-  EXPECT_THAT(prefabs, SizeIs(83));
+  // Both paws and the casing, then for each kind and grade its gun, round, flash and impact.
+  EXPECT_THAT(prefabs, SizeIs(3 + 4 * EnumCount<WeaponKind> * EnumCount<WeaponGrade>));
   std::ranges::for_each(prefabs, ExpectDrawable);
 
   EXPECT_TRUE(catalog.EnemySpriteMaterial && catalog.DebrisMaterial && catalog.AimReticleMaterial);
@@ -156,6 +158,14 @@ TEST_F(WorldArtTest, GunsAndShotsFallBackWithinTheirKind) {
   EXPECT_EQ(NameOf(art.ResolveImpactPrefab(1)), "Any");
   EXPECT_EQ(NameOf(art.ResolveImpactPrefab(7)), "Any");
   EXPECT_EQ(WeaponGradeEffectMaterials::EffectSlot(WeaponKind{9}, WeaponGrade{7}), 19);
+  EXPECT_EQ(WeaponGradeEffectMaterials::EffectSlot(WeaponKind{-1}, WeaponGrade::D), 15) << "a kind that there is not";
+}
+
+TEST_F(WorldArtTest, AGunOfAKindThatThereIsNotIsShapedAsThePistolWhoseMuzzleItHas) {
+  Node& gun = Node::Create("Gun");
+  BuildWeaponSilhouette(gun, WeaponKind{9}, Color::White);
+  EXPECT_TRUE(gun.Find("RevolverChamber") && gun.Find("Barrel") && gun.Find("MuzzleRing"));
+  EXPECT_EQ(WeaponMuzzleDepth(WeaponKind{9}), WeaponMuzzleDepth(WeaponKind::Single));
 }
 
 TEST_F(WorldArtTest, APaletteTintsOnePawAndLetsGoOfThePreviousOne) {

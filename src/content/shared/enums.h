@@ -114,10 +114,6 @@ inline constexpr auto EnumValues = [] {
   return values;
 }();
 
-/// The highest value, which grows with the enumeration: `Limit(kind, WeaponKind::Single, LastValue<WeaponKind>)`.
-template <NamedEnum E>
-inline constexpr E LastValue = static_cast<E>(EnumCount<E> - 1);
-
 /// Whether a table indexed by the values of E has a row for each, at its value. Give each row the value as its `id`,
 /// write the table as a plain array so that a missing row shortens it, and check it beside it:
 ///   static_assert(OneRowPerValue<WeaponKind>(CasingKinds), "a shell casing for each weapon kind");
@@ -131,10 +127,16 @@ constexpr bool IsDefined(E value) {
   return static_cast<int>(value) >= 0 && static_cast<int>(value) < EnumCount<E>;
 }
 
+/// The value, or `fallback` where it is none of E's. Name the fallback: the last value moves when a value is added.
+template <NamedEnum E>
+constexpr E DefinedOr(E value, E fallback) {
+  return IsDefined(value) ? value : fallback;
+}
+
 /// The row of a table that `OneRowPerValue` checks, for `value`, or for `fallback` where the value is none of E's.
 template <NamedEnum E, class Row, std::size_t N>
 constexpr const Row& RowFor(const Row (&rows)[N], E value, E fallback) {
-  return rows[static_cast<int>(IsDefined(value) ? value : fallback)];
+  return rows[static_cast<int>(DefinedOr(value, fallback))];
 }
 
 /// Whether the feature exists only with the post-launch features on: its row says so, or it has none.

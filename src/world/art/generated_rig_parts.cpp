@@ -116,8 +116,9 @@ void CreateWeaponPart(Node& parent, const Shape& shape, Color color, float emiss
 void BuildWeaponSilhouette(Node& parent, WeaponKind kind, Color gradeColor) {
   const std::array paints{Lerp(Color::Hex(0x202B38), gradeColor, 0.16), gradeColor, Color::Hex(0x7A452D),
                           Color::Hex(0x111820)};
+  const WeaponKind drawn = DefinedOr(kind, Single);
   for (const GunPart& part : GunParts) {
-    if (part.kind.value_or(kind) != kind) continue;
+    if (part.kind.value_or(drawn) != drawn) continue;
     CreateWeaponPart(parent, part.shape, paints[static_cast<int>(part.paint)], part.emission);
   }
 }

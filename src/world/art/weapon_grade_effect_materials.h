@@ -14,12 +14,12 @@ struct WeaponGradeEffectMaterials {
   static constexpr int EffectSlotCount = KindCount * GradeCount;
 
   static constexpr int GradeIndex(WeaponGrade grade) { return std::clamp(static_cast<int>(grade), 0, GradeCount - 1); }
-  /// The nearest kind there is.
-  static constexpr WeaponKind ClampedKind(WeaponKind kind) {
-    return static_cast<WeaponKind>(std::clamp(static_cast<int>(kind), 0, KindCount - 1));
-  }
+  /// The kind whose slot and look a shot takes: its own, or the explosive's for a kind that there is not.
+  static constexpr WeaponKind SlotKind(WeaponKind kind) { return DefinedOr(kind, WeaponKind::Explosive); }
+  /// The kind whose art a shot is drawn with: its own, or the single shot's for a kind that there is not.
+  static constexpr WeaponKind ArtKind(WeaponKind kind) { return DefinedOr(kind, WeaponKind::Single); }
   static constexpr int EffectSlot(WeaponKind kind, WeaponGrade grade) {
-    return GradeIndex(grade) + GradeCount * static_cast<int>(ClampedKind(kind));
+    return GradeIndex(grade) + GradeCount * static_cast<int>(SlotKind(kind));
   }
 };
 

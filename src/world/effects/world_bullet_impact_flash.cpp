@@ -62,7 +62,7 @@ bool IsBatchable(const MeshRenderer& renderer) {
 
 void WorldBulletImpactFlash::Spawn(const Vec3& position, WeaponKind kind, WeaponGrade grade, double scale,
                                    const Prefab& impactPrefab) {
-  const bool explosive = Slots::ClampedKind(kind) == WeaponKind::Explosive;
+  const bool explosive = Slots::SlotKind(kind) == WeaponKind::Explosive;
   const FlashStyle& style = explosive ? ExplosionStyle : BulletStyle;
   const int slot = Slots::EffectSlot(kind, grade);
 

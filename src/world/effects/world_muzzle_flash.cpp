@@ -36,7 +36,8 @@ MaterialRef builtInMaterial;
 
 Prefab ResolveTemplate(WeaponKind kind, WeaponGrade grade) {
   const auto& catalog = WorldArt::Catalog();
-  const ProjectileArtEntry* art = catalog ? catalog->ResolveProjectileArt(kind) : nullptr;
+  const WeaponKind artKind = WeaponGradeEffectMaterials::ArtKind(kind);
+  const ProjectileArtEntry* art = catalog ? catalog->ResolveProjectileArt(artKind) : nullptr;
   return art ? art->ResolveMuzzleFlashPrefab(WeaponGradeEffectMaterials::GradeIndex(grade)) : nullptr;
 }
 

@@ -75,9 +75,11 @@ void WorldShellCasing::Eject(const Node* muzzle, const Vec3& position, int visua
   PlayOn(around.audio.Get(), Sfx::ShellCasing, 1, ClinkDelaySeconds);
 
   const Quat gunRotation = muzzle ? muzzle->Rotation() : NoRotation;
+  // A kind that there is not throws the single shot's casing.
+  const int kindIndex = static_cast<int>(DefinedOr(kind, WeaponKind::Single));
   const auto throwOne = [&](double splitSpeed) {
     const Toss toss = DrawToss(visualSlot <= 0 ? -1 : 1, *around.random);
-    WorldShellCasing* casing = Acquire(IsDefined(kind) ? static_cast<int>(kind) : 0, catalog->ShellCasingPrefab);
+    WorldShellCasing* casing = Acquire(kindIndex, catalog->ShellCasingPrefab);
     if (!casing) return;
     const Vec3 velocity = gunRotation * (toss.velocity + AxisRight * splitSpeed) + toss.jitter;
     casing->Initialize(position + gunRotation * toss.offset, velocity, gunRotation, *around.random);

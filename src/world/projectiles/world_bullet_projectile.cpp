@@ -56,8 +56,7 @@ const ProjectileArtEntry* ResolveArt(WeaponKind kind, WeaponGrade grade) {
     WorldBulletImpactFlash::DiscardPooled();
   }
 
-  const WeaponKind artKind = IsDefined(kind) ? kind : WeaponKind::Single;
-  const ProjectileArtEntry* art = shared.catalog ? shared.catalog->ResolveProjectileArt(artKind) : nullptr;
+  const ProjectileArtEntry* art = shared.catalog ? shared.catalog->ResolveProjectileArt(Slots::ArtKind(kind)) : nullptr;
   const Prefab prefab = art ? art->ResolveProjectilePrefab(Slots::GradeIndex(grade)) : nullptr;
   if (std::exchange(SlotOf(kind, grade).prefab, prefab) != prefab) WorldBulletProjectile::DiscardPooled();
   return art;

@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <iterator>
+#include <set>
+#include <span>
 
 #include "content/lan.h"
 #include "content/soft_launch_content.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/input/input.h"
 #include "playtest/screen_probe.h"
 #include "support/both_forms_fixture.h"
@@ -221,7 +225,7 @@ TEST_P(WeaponsPopupTest, DetailsShowAnOwnedWeaponAtItsLevelAndACatalogOneAtNone)
   Tap("WeaponDetailsPanel/Close");
 
   Tap("Catalog");
-  EXPECT_EQ(NodeAt("WeaponCatalogContent").ChildCount(), 20);
+  EXPECT_EQ(NodeAt("WeaponCatalogContent").ChildCount(), EnumCount<WeaponKind> * EnumCount<WeaponGrade>);
   Tap("Catalog_1");
   EXPECT_EQ(TextAt("AttackPlate"), Format("{0:0.#}", pistol.Damage));
   Play("back");
@@ -230,17 +234,32 @@ TEST_P(WeaponsPopupTest, DetailsShowAnOwnedWeaponAtItsLevelAndACatalogOneAtNone)
   EXPECT_THAT(TextAt("Description"), HasSubstr("폭발을 일으켜"));
 }
 
+/// Five rows of four show whole as the catalogue opens: today every weapon there is. More scroll into the window.
 TEST_P(WeaponsPopupTest, TheCatalogShowsEveryCardWhole) {
+  constexpr std::size_t ShownAtOnce = 5 * 4;
+  constexpr int ScrollSteps = 20;
   OpenWith({"D..", ""});
   Tap("Catalog");
   Node& content = NodeAt("WeaponCatalogContent");
+  ScrollView& scroll = *Handle(content.Parent()->Get<ScrollView>());
   const Rect window = NodeRef(*content.Parent()).GetRect().ScreenRect();
-  for (Node* card : content.Children()) {
+  const auto isWhole = [&](Node* card) {
     const Rect face = NodeRef(*card).GetRect().ScreenRect();
-    SCOPED_TRACE(card->Name());
-    EXPECT_GE(face.min.y, window.min.y - 0.5);
-    EXPECT_LE(face.max.y, window.max.y + 0.5);
+    return face.min.x >= window.min.x - 0.5 && face.max.x <= window.max.x + 0.5 && face.min.y >= window.min.y - 0.5 &&
+           face.max.y <= window.max.y + 0.5;
+  };
+  const std::span<Node* const> cards = content.Children();
+  ASSERT_EQ(cards.size(), SoftLaunchContent::Weapons().size());
+  for (Node* card : cards.first(std::min(cards.size(), ShownAtOnce))) {
+    EXPECT_TRUE(isWhole(card)) << card->Name() << " as the catalogue opens";
   }
+
+  std::set<const Node*> seenWhole;
+  for (int step = 0; step <= ScrollSteps; ++step) {
+    scroll.SetNormalizedPosition(1 - static_cast<double>(step) / ScrollSteps);
+    std::ranges::copy_if(cards, std::inserter(seenWhole, seenWhole.end()), isWhole);
+  }
+  for (const Node* card : cards) EXPECT_TRUE(seenWhole.contains(card)) << card->Name() << " is never seen whole";
 }
 
 TEST_P(WeaponsPopupTest, BackClosesTheDetailsThenTheCatalogThenThePopup) {

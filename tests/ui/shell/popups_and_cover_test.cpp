@@ -3,6 +3,7 @@
 
 #include "content/lan.h"
 #include "engine/canvas/fade_group.h"
+#include "support/both_forms_fixture.h"
 #include "support/screen_fixture.h"
 #include "ui/screen/screen_layers.h"
 #include "ui/screen/widget_access.h"
@@ -17,6 +18,13 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 using PopupManagerTest = ScreenTest;
+
+TEST(ScreenValuesInFailures, NameThePopupItsFormAndTheFormOfTheScreen) {
+  EXPECT_EQ(::testing::PrintToString(PopupId::Weapons), "PopupId::Weapons");
+  EXPECT_EQ(::testing::PrintToString(PopupId{23}), "PopupId(23)");
+  EXPECT_EQ(::testing::PrintToString(PopupForm::AuthoredOrPostLaunch), "PopupForm::AuthoredOrPostLaunch");
+  EXPECT_EQ(::testing::PrintToString(ScreenForm::Built), "ScreenForm::Built");
+}
 
 TEST_F(PopupManagerTest, OnePopupShowsAtATimeAndOnlyItsBackdropDismissesIt) {
   StartAsRegular();

@@ -19,7 +19,7 @@ std::shared_ptr<Sprite> SpriteOfGrade(const WidgetFactory& w, GradeTable Skin::*
 }  // namespace
 
 std::shared_ptr<Sprite> GetWeaponSprite(WeaponKind kind, WeaponGrade grade, std::string_view fallbackPath) {
-  const std::string kindName = NameOf(IsDefined(kind) ? kind : WeaponKind::Explosive);
+  const std::string kindName = NameOf(DefinedOr(kind, WeaponKind::Explosive));
   if (auto own = Resources::Find<Sprite>(Format("{0}{1}_{2}", WeaponSpriteRoot, NameOf(grade), kindName))) return own;
   if (auto ofKind = Resources::Find<Sprite>(Format("{0}{1}", WeaponSpriteRoot, kindName))) return ofKind;
   return LoadSprite(fallbackPath);
