@@ -73,8 +73,8 @@ class FileSystem {
   /// Writes through path + ".tmp", so that the file holds either all of its old bytes or all of the new ones. A folder
   /// at the temporary name is set aside first.
   void WriteAtomically(const std::string& path, std::string_view bytes);
-  /// Sets aside a folder at the path, which no file can replace, as `SetAside` does with the label "set-aside"; anything
-  /// else there is left for the write to replace. Returns where the folder went, or "".
+  /// Sets aside a folder at the path, which no file can replace, as `SetAside` does with the label "set-aside";
+  /// anything else there is left for the write to replace. Returns where the folder went, or "".
   std::string MakeWayForFile(const std::string& path);
   /// `Delete` that swallows its failure.
   bool TryDelete(const std::string& path);
