@@ -22,6 +22,7 @@ struct State {
   std::optional<PlayerProgress> data;
   OfflineReward pendingOfflineReward;
   PlayGamesLeaderboardScores lastSavedScores;
+  std::string setAsideSave;
   SaveFile file;
 } state;
 
@@ -48,12 +49,14 @@ Reading ReadRecord(TextSource source) {
   }
 }
 
-std::optional<PlayerProgress> ReadSaveFile() {
+/// `setAside` is where the file went if it could not be read, and "" otherwise.
+std::optional<PlayerProgress> ReadSaveFile(std::string& setAside) {
   Reading reading = ReadRecord(SaveFile::Read);
   if (reading.quarantineReason.empty()) {
     state.file.MarkReadable();
+    setAside.clear();
   } else {
-    state.file.Quarantine(reading.quarantineReason);
+    setAside = state.file.Quarantine(reading.quarantineReason);
   }
   return std::move(reading.record);
 }
@@ -101,8 +104,9 @@ void DeleteLegacySave() {
 void StartWithLegacySave() {
   const std::string legacy = Preferences::GetString(LegacyPreference);
   Reading reading = ReadRecord([&] { return std::string(legacy); });
-  const bool isPreserved =
-      reading.quarantineReason.empty() || SaveFile::QuarantineText(legacy, reading.quarantineReason);
+  if (!reading.quarantineReason.empty())
+    state.setAsideSave = SaveFile::QuarantineText(legacy, reading.quarantineReason);
+  const bool isPreserved = reading.quarantineReason.empty() || !state.setAsideSave.empty();
   if (StartWith(std::move(reading.record)) && isPreserved && !legacy.empty()) DeleteLegacySave();
 }
 
@@ -110,7 +114,8 @@ void StartWithLegacySave() {
 
 void LocalSaveService::Load() {
   const bool hasFile = SaveFile::Exists();
-  std::optional<PlayerProgress> stored = hasFile ? ReadSaveFile() : std::nullopt;
+  state.setAsideSave.clear();
+  std::optional<PlayerProgress> stored = hasFile ? ReadSaveFile(state.setAsideSave) : std::nullopt;
   if (!stored) stored = RecoverUnfinishedSave();
   if (stored || hasFile) {
     StartWith(std::move(stored));
@@ -121,7 +126,8 @@ void LocalSaveService::Load() {
 
 bool LocalSaveService::Reload() {
   if (!SaveFile::Exists()) return false;
-  std::optional<PlayerProgress> stored = ReadSaveFile();
+  std::string setAside;
+  std::optional<PlayerProgress> stored = ReadSaveFile(setAside);
   if (!stored && HasData()) {
     // Setting the file aside may have taken it away, and a crash must not find the player without one.
     if (!SaveFile::Exists()) Save();
@@ -161,6 +167,7 @@ PlayerProgress& LocalSaveService::Data() {
 }
 
 const OfflineReward& LocalSaveService::PendingOfflineReward() { return state.pendingOfflineReward; }
+const std::string& LocalSaveService::SetAsideSave() { return state.setAsideSave; }
 PlayGamesLeaderboardScores LocalSaveService::LastSavedPlayGamesScores() { return state.lastSavedScores; }
 std::string LocalSaveService::SaveFilePath() { return SaveFile::Path(); }
 void LocalSaveService::ResetRuntimeState() { state = {}; }

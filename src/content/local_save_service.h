@@ -27,6 +27,9 @@ class LocalSaveService {
   static PlayerProgress& Data();
   /// What the start-up load granted, for the popup to show.
   static const OfflineReward& PendingOfflineReward();
+  /// Where the start-up load set aside a save that it could not read (anything at the file's place that is not a plain
+  /// file included), for the screen to tell the player; "" when it set none aside.
+  static const std::string& SetAsideSave();
   /// Only progress that has reached the file is reported to the games service.
   static PlayGamesLeaderboardScores LastSavedPlayGamesScores();
   static std::string SaveFilePath();

@@ -25,7 +25,6 @@ constexpr int EarlyTutorial = 12;
 constexpr int MergeTutorial = 13;
 }  // namespace since
 
-constexpr int NicknameIdDigits = 8;
 constexpr int MaxHuntingGoal = 100'000;
 /// How many species there were when saves only counted their fish.
 constexpr int CountedFishSpecies = 6;
@@ -67,15 +66,21 @@ void SkipNewerTutorials(Progress& progress, int version) {
 
 void FillIdentity(Progress& progress) {
   if (IsBlank(progress.LocalUserId)) progress.LocalUserId = Random::GuidDigits();
+  // Cut before the blank test, so that a cut which leaves only white space is named at once.
+  if (Utf16Length(progress.Nickname) > Progress::MaxNicknameLength) {
+    progress.Nickname = std::string(CutToUtf16Length(progress.Nickname, Progress::MaxNicknameLength));
+  }
   if (IsBlank(progress.Nickname)) {
-    progress.Nickname = std::string("Vantor_").append(CutToUtf16Length(progress.LocalUserId, NicknameIdDigits));
+    progress.Nickname = std::string(Progress::DefaultNicknamePrefix)
+                            .append(CutToUtf16Length(progress.LocalUserId, Progress::DefaultNicknameIdDigits));
   }
   if (IsBlank(progress.CreatedUtc)) progress.CreatedUtc = WallClock::UtcNow().ToString();
 }
 
 void RepairClimb(Progress& progress) {
-  RaiseTo(progress.Stage, 1);
-  RaiseTo(progress.MaxStage, 1);
+  const int highestStage = SoftLaunchContent::Rules().HighestStage();
+  Limit(progress.Stage, 1, highestStage);
+  Limit(progress.MaxStage, 1, highestStage);
   Limit(progress.Round, 1, SoftLaunchContent::RoundsPerStage());
   Limit(progress.MaxRound, 1, SoftLaunchContent::RoundsPerStage());
   progress.RecordBestProgress();
@@ -83,6 +88,8 @@ void RepairClimb(Progress& progress) {
   Limit(progress.PermanentAttackLevel, 0, TarrowindBalance::MaxPermanentLevel);
   Limit(progress.PermanentFireRateLevel, 0, TarrowindBalance::MaxPermanentLevel);
   Limit(progress.PermanentIncomeLevel, 0, TarrowindBalance::MaxPermanentLevel);
+  RaiseTo(progress.RebirthPoints, 0);
+  RaiseTo(progress.BoostUntilStage, 0);
   // A hand-edited level may ask for no more enemies than the game can hold.
   Limit(progress.ChallengeLevel, 1, std::max(1, SoftLaunchContent::Rules().MaxChallengeLevel()));
 }
@@ -251,6 +258,7 @@ void PlaceWeapons(Progress& progress) {
 /// Each step of the tutorial implies those before it.
 void RepairTutorial(Progress& progress) {
   int& drawn = progress.TutorialDrawnWeaponInstanceId;
+  RaiseTo(drawn, Progress::NoWeapon);
   progress.HasCompletedEarlyTutorial |= drawn >= 0 && progress.EquippedWeaponIds[TutorialEquipSlot] == drawn;
   progress.HasCompletedFirstWeaponDraw |= progress.HasCompletedEarlyTutorial;
   progress.HasClearedFirstChallenge |= progress.HasCompletedFirstWeaponDraw ||

@@ -50,9 +50,23 @@ TEST_F(Progress, NormalisingMigratesAndRepairs) {
       {R"("SchemaVersion":20, "AttackLevel":1)",
        R"("SchemaVersion":13, "HasCompletedFirstWeaponMerge":false, "HasCompletedFirstAttackUpgradeTutorial":true)"},
       {R"("LocalUserId":"abc", "Nickname":" ", "SeasonId":null, "Unknown":[1])", R"("Nickname":"Vantor_abc")"},
+      // A nickname from the file is cut to the longest the game gives, between characters, and one that the cut
+      // leaves blank is named anew.
+      {R"("Nickname":"Vantor_0123456789abcdef")", R"("Nickname":"Vantor_01234567")"},
+      {R"("Nickname":"가나다라마바사아자차카타파하가나다")", R"("Nickname":"가나다라마바사아자차카타파하가")"},
+      {R"("Nickname":"가나다라마바사아자차카타파하😺")", R"("Nickname":"가나다라마바사아자차카타파하")"},
+      {R"("LocalUserId":"abc", "Nickname":"                x")", R"("Nickname":"Vantor_abc")"},
+      {R"("Nickname":"Vantor_1a2b3c4d")", R"("Nickname":"Vantor_1a2b3c4d")"},
       {R"("Coins":-1, "Stage":7, "Round":99, "AttendanceDay":9, "AutoGemBank":900, "PendingChallengeBonusGems":5)",
        R"("Coins":0, "MaxStage":7, "MaxRound":5, "AttendanceDay":6, "AutoGemBank":500, "PendingChallengeBonusGems":0)"},
       {R"("Stage":2, "Round":5, "MaxStage":3, "MaxRound":2)", R"("MaxStage":3, "MaxRound":2)"},
+      // The analytics count the shipped table's five rounds a stage straight through in an int.
+      {R"("Stage":2147483647, "Round":5, "MaxStage":2147483647)",
+       R"("Stage":429496729, "Round":5, "MaxStage":429496729, "MaxRound":5)"},
+      {R"("Stage":429496729, "MaxStage":-2147483648)", R"("Stage":429496729, "MaxStage":429496729)"},
+      {R"("RebirthPoints":-2147483648, "BoostUntilStage":-2147483648, "HasCompletedFirstWeaponDraw":true,
+          "TutorialDrawnWeaponInstanceId":-2147483648)",
+       R"("RebirthPoints":0, "BoostUntilStage":0, "TutorialDrawnWeaponInstanceId":-1)"},
       {R"("MineTickets":5)", R"("MineTickets":2)"},
       {R"("MineTickets":5, "PurchasedProductIds":["a", " ", "mine_daily_pass", "a", "ad_free_auto_gem"])",
        R"("MineTickets":5, "AdsRemoved":true, "AutoGemUnlocked":true,
@@ -70,6 +84,8 @@ TEST_F(Progress, NormalisingMigratesAndRepairs) {
        R"("NextWeaponInstanceId":6, "WeaponSlots":[3, 1, 2, 4, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1])"},
       {R"("Weapons":[{"InstanceId":2147483647}, {"InstanceId":2147483647}], "EquippedWeaponIds":[1, 2147483647])",
        R"("EquippedWeaponIds":[1, 2147483647, -1])"},
+      // The starter takes the largest id, and the counter stays at the top.
+      {R"("NextWeaponInstanceId":2147483647)", R"("NextWeaponInstanceId":2147483647)"},
       // The shipped table's challenge at 996 brings 2000 monsters, the most the game holds.
       {R"("ChallengeLevel":2147483647)", R"("ChallengeLevel":996, "HasClearedFirstChallenge":true)"},
       {R"("ChallengeLevel":996)", R"("ChallengeLevel":996)"},

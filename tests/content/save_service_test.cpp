@@ -55,6 +55,7 @@ TEST_F(SaveService, TheFirstLaunchCreatesAPlayerWhomTheNextOneFinds) {
   EXPECT_EQ(first.Nickname, "Vantor_" + first.LocalUserId.substr(0, 8));
   EXPECT_EQ(first.LastSeenUtc, "2026-01-15T12:00:00.0000000Z");
   EXPECT_THAT(dataFolder.FileNames(), AllOf(Contains(File), Not(Contains(Temporary))));
+  EXPECT_EQ(Saves::SetAsideSave(), "");
 
   dataFolder.Write(File, "\uFEFF" + dataFolder.Read(File));
   EXPECT_TRUE(Launch() == first);
@@ -116,13 +117,22 @@ TEST_F(SaveService, AnUnreadableLegacySaveIsSetAsideToo) {
   Preferences::SetString(Legacy, "{");
   Launch();
   EXPECT_EQ(dataFolder.Read(ReadCopy), "{");
+  EXPECT_EQ(Saves::SetAsideSave(), dataFolder.PathOf(ReadCopy));
   EXPECT_FALSE(Preferences::HasKey(Legacy));
 }
 
-TEST_F(SaveService, EachDamagedFileIsSetAsideOnce) {
-  for (const char* damaged : {" \n", "null", "{", "{", R"({"Gems": "many"})"}) {
+TEST_F(SaveService, EachDamagedFileIsSetAsideOnceAndTheLoadSaysWhere) {
+  const std::pair<const char*, std::string_view> damagedAndKept[] = {
+      {" \n", ""},
+      {"null", "user-data.json.unreadable-parse-20260115-120000.json"},
+      {"{", ReadCopy},
+      {"{", ReadCopy},
+      {R"({"Gems": "many"})", "user-data.json.unreadable-read-20260115-120000-2.json"},
+  };
+  for (const auto& [damaged, kept] : damagedAndKept) {
     dataFolder.Write(File, damaged);
     EXPECT_FALSE(Launch().Weapons.empty());
+    EXPECT_EQ(Saves::SetAsideSave(), kept.empty() ? "" : dataFolder.PathOf(kept)) << damaged;
   }
   EXPECT_EQ(dataFolder.Read("user-data.json.unreadable-parse-20260115-120000.json"), "null");
   EXPECT_EQ(dataFolder.Read(ReadCopy), "{");
@@ -139,6 +149,7 @@ TEST_F(SaveService, WhatIsNoFileIsSetAsideByRenamingAndTheGameStartsAfresh) {
     std::filesystem::remove(dataFolder.PathOf(File));
     planted.push_back(dataFolder.Plant(thing, File, outside.PathOf("save")));
     EXPECT_NE(Launch().LocalUserId, player);
+    EXPECT_THAT(Saves::SetAsideSave(), StartsWith(dataFolder.PathOf("user-data.json.unreadable-read-")));
     EXPECT_THAT(dataFolder.Describe(File), StartsWith("file of"));
     clock.AdvanceSeconds(1);
   }
@@ -229,6 +240,7 @@ TEST_F(SaveService, AFileThatCannotBeSetAsideIsNeverOverwritten) {
   files.Fail(FileOperation::Copy);
   files.Fail(FileOperation::Move, "unreadable");
   Launch();
+  EXPECT_EQ(Saves::SetAsideSave(), "");
   files.Heal();
   EXPECT_FALSE(Saves::Save());
   EXPECT_FALSE(Saves::ResetToDefaults());

@@ -95,24 +95,32 @@ void SaveFile::ReplaceFile() {
   _temporaryIsOnlySave = false;
 }
 
-void SaveFile::Quarantine(std::string_view reason) {
-  if (!Exists()) return;
+std::string SaveFile::Quarantine(std::string_view reason) {
+  if (!Exists()) return "";
+  std::string kept;
   _mustNotOverwrite = !Succeeds([&] {
     const std::string path = QuarantinePath(reason, TryRead(Path()));
-    if (Files().Exists(path)) return;
-    // Copying needs to read the file, which may be the very thing that fails; renaming does not.
-    if (!Succeeds([&] { Files().Copy(Path(), path, false); })) Files().Move(Path(), path);
-    ReportQuarantine(path);
+    // A copy of these very bytes is already there.
+    if (!Files().Exists(path)) {
+      // Copying needs to read the file, which may be the very thing that fails; renaming does not.
+      if (!Succeeds([&] { Files().Copy(Path(), path, false); })) Files().Move(Path(), path);
+      ReportQuarantine(path);
+    }
+    kept = path;
   });
+  return kept;
 }
 
-bool SaveFile::QuarantineText(std::string_view text, std::string_view reason) {
-  return Succeeds([&] {
+std::string SaveFile::QuarantineText(std::string_view text, std::string_view reason) {
+  std::string kept;
+  Succeeds([&] {
     const std::string path = QuarantinePath(reason, std::string(text));
     Files().CreateFolder(ParentPath(path));
     Files().Write(path, text);
     ReportQuarantine(path);
+    kept = path;
   });
+  return kept;
 }
 
 }  // namespace cindervale::content

@@ -21,12 +21,12 @@ class SaveFile {
   /// Refuses a text larger than the game reads back. A folder where the temporary file goes is set aside.
   void Write(std::string_view text);
 
-  /// Sets the file's bytes aside under a name with the reason. When that is impossible, `Write` refuses to replace
-  /// them until `MarkReadable`. Never throws.
-  void Quarantine(std::string_view reason);
+  /// Sets the file's bytes aside under a name with the reason, and answers that name. When that is impossible it
+  /// answers "", and `Write` refuses to replace them until `MarkReadable`. Never throws.
+  std::string Quarantine(std::string_view reason);
   void MarkReadable() { _mustNotOverwrite = false; }
-  /// Keeps a text that was never in the file under such a name; false if it could not.
-  static bool QuarantineText(std::string_view text, std::string_view reason);
+  /// Keeps a text that was never in the file under such a name, and answers it; "" if it could not.
+  static std::string QuarantineText(std::string_view text, std::string_view reason);
 
   /// The temporary file of an earlier save that never finished, if it can be read. Never throws.
   static std::optional<std::string> ReadUnfinished();

@@ -32,6 +32,9 @@ struct GameBalanceRules {
     if (ChallengeEnemyCountPerLevel <= 0) return std::numeric_limits<int>::max();
     return (MaxChallengeEnemyCount - ChallengeBaseEnemyCount) / ChallengeEnemyCountPerLevel;
   }
+  /// The highest stage a save may hold. The publisher's analytics count rounds straight through, `RoundsPerStage` to a
+  /// stage, in an int, so the last round of this stage is the last one that they can be told of.
+  int HighestStage() const { return std::numeric_limits<int>::max() / std::max(RoundsPerStage, 1); }
 
   std::int64_t StartingCoins = 0;
   int StartingGems = 0;

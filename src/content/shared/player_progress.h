@@ -65,6 +65,12 @@ struct PlayerProgressMembers {
   static constexpr int ExplorationRouteCount = 3;
   static constexpr int SeasonMissionCount = 8;
   static constexpr int SeasonRewardCount = 10;
+  /// The name the game gives a player who has none: the prefix and the start of `LocalUserId`.
+  static constexpr std::string_view DefaultNicknamePrefix = "Vantor_";
+  static constexpr int DefaultNicknameIdDigits = 8;
+  /// The longest nickname a save keeps, in UTF-16 units: the name the game gives, which is longer than the 10 that the
+  /// nickname editor and the leaderboard's name rule let a player choose.
+  static constexpr int MaxNicknameLength = static_cast<int>(DefaultNicknamePrefix.size()) + DefaultNicknameIdDigits;
 
   using WeaponBag = std::array<int, BagCellCount>;
 
@@ -175,6 +181,7 @@ struct PlayerProgressMembers {
   int BossRaidLevel = 1;
   int BossRaidBestLevel = 0;
 
+  /// Where the search for a free id starts: past every weapon's id, and no further than the largest int.
   int NextWeaponInstanceId = 1;
   /// Each is in exactly one equipment slot or bag cell; normalising drops a weapon that can find no place.
   std::vector<WeaponSave> Weapons;
@@ -189,7 +196,7 @@ struct PlayerProgressMembers {
 ///
 /// It is a plain value: a snapshot is a copy, and a rollback is an assignment followed by `Normalize`.
 struct PlayerProgress : PlayerProgressMembers {
-  /// The instance id handed out after this one: ids run up to the largest int and then start again from 1.
+  /// The instance id tried after this one when it is taken: ids run up to the largest int and then start again from 1.
   static constexpr int FollowingInstanceId(int id) { return id < std::numeric_limits<int>::max() ? id + 1 : 1; }
 
   /// Takes its starting values from the balance tables. It has no identity and no weapon until it is normalised.

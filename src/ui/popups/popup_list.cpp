@@ -25,6 +25,7 @@
 #include "ui/popups/purchase_offers.h"
 #include "ui/popups/ranking_popup.h"
 #include "ui/popups/rebirth_popup.h"
+#include "ui/popups/save_notice_popup.h"
 #include "ui/popups/season/season_popup.h"
 #include "ui/popups/shop_popup.h"
 #include "ui/popups/skins_popup.h"
@@ -62,6 +63,7 @@ PopupFeatures MakePopupFeatures(IScreen& ui) {
   // Settings, ranking and offers
   PurchaseOffers& offers = list.Add<PurchaseOffers>();
   list.made.offers = &offers;
+  list.Add<SaveNoticePopup>();
   list.Add<AttendancePopup>();
   list.Add<OfflinePopup>();
   list.Add<OptionsPopup>();

@@ -33,6 +33,7 @@ enum class PopupId : int {
   Boss,
   Cheat,
   CheatReset,
+  SaveNotice,
 };
 
 /// Which forms of the screen have a popup.
@@ -81,6 +82,7 @@ inline constexpr PopupRow PopupRows[] = {
     {PopupId::Boss, "Boss", PopupForm::PostLaunch},
     {PopupId::Cheat, "Cheat", PopupForm::Developer},
     {PopupId::CheatReset, "CheatReset", PopupForm::Developer},
+    {PopupId::SaveNotice, "SaveNotice", PopupForm::Everywhere},
 };
 
 inline constexpr auto PopupNames = RowNames(PopupRows);

@@ -72,6 +72,7 @@ PopupId PopupManager::ClosePopup() {
   ++_popupRevision;
   ClearSelection();
 
+  if (closed == PopupId::SaveNotice) return WelcomePopup();
   const bool attendanceNext = closed == PopupId::Offline && std::exchange(_showAttendanceAfterOffline, false);
   return attendanceNext ? PopupId::Attendance : PopupId::None;
 }
@@ -84,6 +85,8 @@ bool PopupManager::CloseTopOverlay() {
 
 PopupId PopupManager::WelcomePopup() {
   if (_activePopup != PopupId::None || !Ui().HasProgress()) return PopupId::None;
+  // A player whose save was set aside hears where before anything else, the tutorial included.
+  if (!LocalSaveService::SetAsideSave().empty() && !std::exchange(_saveNoticeShown, true)) return PopupId::SaveNotice;
   if (!Progress().HasCompletedEarlyTutorial) return PopupId::None;
 
   const bool canClaimAttendance = Game().CanClaimAttendance();

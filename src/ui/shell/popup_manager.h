@@ -28,7 +28,8 @@ class PopupManager final : public ScreenFeature {
   PopupId ClosePopup();
   /// What the back key and a backdrop tap do first. True if that was all: none is open, or an overlay went.
   bool CloseTopOverlay();
-  /// What greets a returning player: the offline reward, then the day's attendance. `None` for neither.
+  /// What greets the player: where a save that could not be read was kept, then for a returning player the offline
+  /// reward and the day's attendance. `None` for none of them. Each shows once.
   PopupId WelcomePopup();
 
   PopupId ActiveId() const { return _activePopup; }
@@ -53,6 +54,7 @@ class PopupManager final : public ScreenFeature {
   PopupId _activePopup = PopupId::None;
   int _popupRevision = 0;
   bool _showAttendanceAfterOffline = false;
+  bool _saveNoticeShown = false;
 };
 
 }  // namespace cindervale::ui

@@ -2,7 +2,9 @@
 #include <utility>
 
 #include "content/lan.h"
+#include "content/local_save_service.h"
 #include "engine/canvas/fade_group.h"
+#include "engine/core/wall_clock.h"
 #include "support/both_forms_fixture.h"
 #include "support/screen_fixture.h"
 #include "ui/screen/screen_layers.h"
@@ -96,6 +98,44 @@ TEST_F(PopupManagerTest, AReturningPlayerSeesTheOfflineRewardAndThenAttendanceOn
   Ui().ShowPopup(PopupId::Offline);
   Play("back");
   EXPECT_EQ(Ui().ActivePopup(), PopupId::None);
+}
+
+TEST_F(PopupManagerTest, ASaveThatWasSetAsideIsNamedBeforeTheTutorialInBothForms) {
+  for (const bool built : {false, true}) {
+    SCOPED_TRACE(built ? "built" : "authored");
+    options.launch.switches.builtUi = built;
+    Start();
+    Play("wait 0.1");
+    EXPECT_EQ(Ui().ActivePopup(), PopupId::None) << "A first start has nothing to tell.";
+
+    simulation.reset();
+    dataFolder.Write("user-data.json", "{");
+    Start();
+    Play("wait 0.1");
+    ASSERT_EQ(Ui().ActivePopup(), PopupId::SaveNotice);
+    EXPECT_EQ(TextOf("SaveNoticeFolder") + TextOf("SaveNoticeName"), LocalSaveService::SetAsideSave());
+    EXPECT_EQ(TextOf("SaveNoticeFolder"), dataFolder.PathOf(""));
+    EXPECT_EQ(dataFolder.Read(TextOf("SaveNoticeName")), "{");
+    Play("tap SaveNoticeOk");
+    EXPECT_EQ(Ui().ActivePopup(), PopupId::None);
+  }
+}
+
+TEST_F(PopupManagerTest, TheOfflineRewardWaitsForTheSaveNotice) {
+  constexpr double TwoDays = 48 * 3600;
+  StartAsRegular();
+  // The file was spoilt while a whole save still waited under the temporary name.
+  options.now = WallClock::UtcNow();
+  simulation.reset();
+  dataFolder.Write("user-data.json.tmp", dataFolder.Read("user-data.json"));
+  dataFolder.Write("user-data.json", "{");
+  Start(TwoDays);
+  Play("wait 0.1");
+  EXPECT_EQ(Ui().ActivePopup(), PopupId::SaveNotice);
+  Play("back");
+  EXPECT_EQ(Ui().ActivePopup(), PopupId::Offline);
+  Play("back");
+  EXPECT_EQ(Ui().ActivePopup(), PopupId::Attendance);
 }
 
 TEST_F(PopupManagerTest, TheToastLiesOverPopupsInBothForms) {
