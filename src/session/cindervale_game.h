@@ -123,6 +123,8 @@ class CindervaleGame final : public Component, public SessionEvents, public worl
   bool StartChallenge();
   bool ExitChallenge();
   int ChallengeTargetCount() const;
+  /// The level of the challenge being fought, which its clear raises in the record while its result is still up.
+  int ChallengeLevelInPlay() const;
   static int ChallengeRewardedMultiplier();
   static int ChallengeRewardedBonus(int clearedLevel);
   int PendingChallengeBonusGems() const;

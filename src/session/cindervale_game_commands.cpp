@@ -127,6 +127,7 @@ int CindervaleGame::GetWeaponUpgradeCost(int instanceId) const {
 bool CindervaleGame::StartChallenge() { return _features->challenge.StartChallenge(); }
 bool CindervaleGame::ExitChallenge() { return _features->challenge.ExitChallenge(); }
 int CindervaleGame::ChallengeTargetCount() const { return _features->state.Round.ChallengeTargetCount; }
+int CindervaleGame::ChallengeLevelInPlay() const { return _features->state.Round.ChallengeLevel; }
 int CindervaleGame::ChallengeRewardedMultiplier() { return Challenge::ChallengeRewardedMultiplier(); }
 int CindervaleGame::ChallengeRewardedBonus(int clearedLevel) { return Challenge::ChallengeRewardedBonus(clearedLevel); }
 int CindervaleGame::PendingChallengeBonusGems() const { return _features->challenge.PendingChallengeBonusGems(); }

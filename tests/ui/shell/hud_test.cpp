@@ -130,6 +130,21 @@ TEST_P(HudTest, TheStageChangesBehindTheCover) {
   EXPECT_TRUE(Shows("Stage 2"));
 }
 
+/// The clear raises the challenge's level in the record and saves it, while the HUD behind the result still names the
+/// challenge that was cleared.
+TEST_P(HudTest, BehindAChallengesResultTheHudNamesTheChallengeCleared) {
+  StartAsRegular([](PlayerProgress& progress) {
+    progress.AttackLevel = 300;
+    progress.ChallengeLevel = 4;
+  });
+  Play("tap Side_도전\nwait 0.3\ntap ChallengeStart");
+  RunUntil([] { return Ui().ActivePopup() == PopupId::ChallengeResult; });
+  Play("wait 0.2");
+  ASSERT_EQ(Game().Mode(), RunMode::Challenge);
+  EXPECT_EQ(Progress().ChallengeLevel, 5);
+  EXPECT_EQ(TextOf("Stage"), IsEnglish() ? "Challenge 4" : "도전 4");
+}
+
 TEST_P(HudTest, AChallengeClearsTheHudAndLeavesNoTrace) {
   StartAsRegular([](PlayerProgress& progress) {
     progress.AttackLevel = 10;
