@@ -19,6 +19,7 @@
 #include "ui/screen/screen_layers.h"
 #include "ui/screen/widget_factory.h"
 #include "ui/shell/hud/side_columns.h"
+#include "ui/shell/stage_cover.h"
 #include "widgets/ui_lan.h"
 #include "world/audio/game_audio.h"
 
@@ -296,6 +297,8 @@ void Toast::KeepClear() {
 }
 
 Routine Toast::ToastRoutine() {
+  // The cover's word is read first, and alone: what the toast says of the new stage comes once the cover has lifted.
+  while (_cover.IsShowing()) co_await NextFrame{};
   std::optional<PopupId> placedOver;
   BossSighting placedBy;
   double placedAt = 0;
