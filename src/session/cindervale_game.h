@@ -82,7 +82,8 @@ class CindervaleGame final : public Component, public SessionEvents, public worl
   std::optional<CurrentAim> TryGetCurrentAimPoint() const;
   /// In screen pixels, while the player aims by hand and for a moment after.
   std::optional<Vec2> TryGetManualAimScreenPosition() const;
-  /// Where a living boss stands, in screen pixels as the main camera sees it; none without one in view.
+  /// Where a boss stands, in screen pixels as the main camera sees it, and one that has died for as long as it shows:
+  /// its body as it fades and the burst that it left as that flies. None without one in view.
   std::optional<Rect> TryGetBossScreenBounds() const;
   /// All that the boss's lair draws above the ground behind it, in screen pixels as the main camera sees it: the face
   /// and crown that rise for a boss round, where they stand once risen. None while it is put away.
@@ -122,6 +123,8 @@ class CindervaleGame final : public Component, public SessionEvents, public worl
   bool StartChallenge();
   bool ExitChallenge();
   int ChallengeTargetCount() const;
+  /// The level of the challenge being fought, which its clear raises in the record while its result is still up.
+  int ChallengeLevelInPlay() const;
   static int ChallengeRewardedMultiplier();
   static int ChallengeRewardedBonus(int clearedLevel);
   int PendingChallengeBonusGems() const;

@@ -11,6 +11,7 @@
 #include "session/session_features.h"
 #include "world/atmosphere/world_curve.h"
 #include "world/enemies/enemy_actor.h"
+#include "world/enemies/enemy_death_burst.h"
 #include "world/enemies/hit_box.h"
 #include "world/scenery/stage1_environment_streamer.h"
 
@@ -60,10 +61,19 @@ std::optional<Vec2> CindervaleGame::TryGetManualAimScreenPosition() const {
 std::optional<Rect> CindervaleGame::TryGetBossScreenBounds() const {
   const Camera* camera = Camera::Main();
   if (!camera) return std::nullopt;
+  std::optional<Rect> seen;
+  const auto include = [&seen](const std::optional<Rect>& drawn) {
+    if (drawn) seen = seen ? seen->Including(*drawn) : *drawn;
+  };
+  // A dying boss is still listed; one that has died is not, but shows as it fades.
   for (const Handle<EnemyActor>& enemy : *_features->state.Enemies) {
-    if (enemy && enemy->IsBoss() && enemy->CanBeTargeted()) return enemy->TryGetVisualScreenBounds(camera);
+    if (enemy && enemy->IsBoss()) include(enemy->TryGetVisualScreenBounds(camera));
   }
-  return std::nullopt;
+  if (const EnemyActor* fallen = _features->state.FallenBoss.Get()) include(fallen->TryGetVisualScreenBounds(camera));
+  if (const std::optional<Bounds> burst = EnemyDeathBurst::TryGetBossReach()) {
+    include(WorldCurve::ScreenBounds(*camera, *burst));
+  }
+  return seen;
 }
 std::optional<Rect> CindervaleGame::TryGetBossHabitatScreenBounds() const {
   const Camera* camera = Camera::Main();
@@ -117,6 +127,7 @@ int CindervaleGame::GetWeaponUpgradeCost(int instanceId) const {
 bool CindervaleGame::StartChallenge() { return _features->challenge.StartChallenge(); }
 bool CindervaleGame::ExitChallenge() { return _features->challenge.ExitChallenge(); }
 int CindervaleGame::ChallengeTargetCount() const { return _features->state.Round.ChallengeTargetCount; }
+int CindervaleGame::ChallengeLevelInPlay() const { return _features->state.Round.ChallengeLevel; }
 int CindervaleGame::ChallengeRewardedMultiplier() { return Challenge::ChallengeRewardedMultiplier(); }
 int CindervaleGame::ChallengeRewardedBonus(int clearedLevel) { return Challenge::ChallengeRewardedBonus(clearedLevel); }
 int CindervaleGame::PendingChallengeBonusGems() const { return _features->challenge.PendingChallengeBonusGems(); }

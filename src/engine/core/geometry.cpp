@@ -6,6 +6,8 @@ namespace cindervale::engine {
 
 Rect Rect::Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 
+Rect Rect::Including(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+
 void Bounds::Include(const Vec3& point) { Include(Bounds{point, point}); }
 
 void Bounds::Include(const Bounds& other) {

@@ -30,6 +30,8 @@ struct Rect {
     return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
   }
   Rect Intersection(const Rect& other) const;
+  /// The smallest that holds both.
+  Rect Including(const Rect& other) const;
   bool operator==(const Rect&) const = default;
 };
 

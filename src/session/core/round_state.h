@@ -25,6 +25,8 @@ struct RoundState {
   int Kills = 0;
   int TotalEnemies = 0;
   int ChallengeTargetCount = 0;
+  /// The level of the running challenge, as it stood when the challenge began.
+  int ChallengeLevel = 0;
   /// Seconds left. Below 0 in the frame in which time runs out.
   double Time = 0;
   double Duration = 0;

@@ -45,6 +45,8 @@ struct SessionState {
   StageBindings Stage;
   /// In spawn order, dying ones included. One list for the whole session, which rounds in flight share.
   const std::shared_ptr<std::vector<Handle<EnemyActor>>> Enemies = std::make_shared<std::vector<Handle<EnemyActor>>>();
+  /// The last boss to die, which is no longer listed but shows until it has faded.
+  Handle<EnemyActor> FallenBoss;
 
   /// A reload or a reset replaces it: do not keep the reference.
   PlayerProgress& Progress() const;

@@ -74,6 +74,7 @@ void Challenge::SetUpField() {
   round.Open(count, SoftLaunchContent::ChallengeDuration(level));
   round.Transitioning = true;
   round.ChallengeTargetCount = count;
+  round.ChallengeLevel = level;
   round.WaveEngaged = false;
 
   _spawner.PlaceWaveBeyondCrest();

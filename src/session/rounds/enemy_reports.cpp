@@ -46,7 +46,11 @@ void EnemyReports::OnEnemyKilled(EnemyActor& enemy) {
   if (!_state.IsListed(&enemy)) return;
   // An enemy that was destroyed without a report goes too, or the round could never be won.
   std::erase_if(*_state.Enemies, [&](const Handle<EnemyActor>& listed) { return !listed || listed == &enemy; });
-  if (enemy.CanBeTargeted()) enemy.GetNode().Destroy();
+  if (enemy.CanBeTargeted()) {
+    enemy.GetNode().Destroy();
+  } else if (enemy.IsBoss()) {
+    _state.FallenBoss = enemy;
+  }
 
   ++_state.Round.Kills;
   _state.Saver.MarkDirty();

@@ -29,14 +29,14 @@ constexpr double LiveRefreshSeconds = 0.25;
 
 struct DocumentFidelityUI::Shell {
   explicit Shell(DocumentFidelityUI& ui)
-      : widgets(typography, [&ui] { ui.ClosePopup(); }), hud(ui), toast(ui), popups(ui), cover(ui), guides(ui) {}
+      : widgets(typography, [&ui] { ui.ClosePopup(); }), hud(ui), cover(ui), toast(ui, cover), popups(ui), guides(ui) {}
 
   RuntimeTypography typography;
   WidgetFactory widgets;
   Hud hud;
+  StageCover cover;
   Toast toast;
   PopupManager popups;
-  StageCover cover;
   EarlyTutorialGuides guides;
 
   /// From the popup list; null where it has none.

@@ -75,6 +75,8 @@ void StageCover::AbortStageTransition(bool settleGameplayCallbacks) {
   if (revealCompleted) revealCompleted();
 }
 
+bool StageCover::IsShowing() const { return _stageTransitionGroup && _stageTransitionGroup->Alpha() > 0; }
+
 void StageCover::PlayStageTransitionPreview() {
   if (_stageTransitionOwnedByGame || !CanPlay()) return;
 

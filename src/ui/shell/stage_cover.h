@@ -24,6 +24,8 @@ class StageCover final : public ScreenFeature {
   bool RevealAfterStageTransition(std::function<void()> completed);
   void AbortStageTransition(bool settleGameplayCallbacks);
   void PlayStageTransitionPreview();
+  /// Whether any of it is in sight, its word included.
+  bool IsShowing() const;
 
  private:
   bool IsBound() const;

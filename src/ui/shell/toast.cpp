@@ -19,6 +19,7 @@
 #include "ui/screen/screen_layers.h"
 #include "ui/screen/widget_factory.h"
 #include "ui/shell/hud/side_columns.h"
+#include "ui/shell/stage_cover.h"
 #include "widgets/ui_lan.h"
 #include "world/audio/game_audio.h"
 
@@ -56,11 +57,7 @@ bool OverlapsAny(const Rect& rect, const std::vector<Rect>& others) {
   return std::ranges::any_of(others, [&rect](const Rect& other) { return Overlap(rect, other); });
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-  if (a.IsEmpty()) return b;
-  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
+Rect Union(const Rect& a, const Rect& b) { return a.IsEmpty() ? b : a.Including(b); }
 
 /// What a toast keeps clear of, found in one walk down the screen, in the order it is drawn. A backdrop that dims the
 /// screen and takes its taps (a popup's, or an overlay's over a popup) puts whatever was drawn before it out of reach,
@@ -300,6 +297,8 @@ void Toast::KeepClear() {
 }
 
 Routine Toast::ToastRoutine() {
+  // The cover's word is read first, and alone: what the toast says of the new stage comes once the cover has lifted.
+  while (_cover.IsShowing()) co_await NextFrame{};
   std::optional<PopupId> placedOver;
   BossSighting placedBy;
   double placedAt = 0;

@@ -8,11 +8,14 @@
 
 namespace cindervale::ui {
 
+class StageCover;
+
 /// One line that fades in, holds and fades out, clear of every button, and as low as it can go while a popup is open.
-/// A new one starts over.
+/// A new one starts over. One asked for while the stage cover shows waits until it has lifted.
 class Toast final : public ScreenFeature {
  public:
-  using ScreenFeature::ScreenFeature;
+  /// `cover` must outlive the toast.
+  Toast(IScreen& ui, const StageCover& cover) : ScreenFeature(ui), _cover(cover) {}
 
   void Bind(const AuthoredBinder& hud);
   void BuildToast(CanvasRect& hud);
@@ -25,6 +28,7 @@ class Toast final : public ScreenFeature {
   void KeepClear();
   Routine ToastRoutine();
 
+  const StageCover& _cover;
   Handle<TextLabel> _toastText;
   Handle<FadeGroup> _toastGroup;
   Vec2 _restingPosition{0, 0};

@@ -1,5 +1,7 @@
 #include "world/enemies/enemy_death_burst.h"
 
+#include <algorithm>
+#include <optional>
 #include <span>
 
 #include "engine/core/time.h"
@@ -32,6 +34,8 @@ constexpr BurstSize BossBurst{12, 1.45, 1.3};
 struct Shared {
   EffectPool<EnemyDeathBurst, MaxRetainedBursts> pool;
   Handle<Node> poolRoot;
+  /// Those thrown for bosses, which may still fly.
+  std::vector<Handle<EnemyDeathBurst>> bossBursts;
   MaterialRef material;
   PropertyId colorProperty;
 } shared;
@@ -53,12 +57,30 @@ void EnemyDeathBurst::Spawn(const Vec3& origin, Color tint, bool isBoss, RandomS
   burst->GetNode().SetPosition(origin);
   burst->Build(tint, isBoss, random);
   burst->GetNode().SetActive(true);
+  if (isBoss) shared.bossBursts.emplace_back(*burst);
+}
+
+std::optional<Bounds> EnemyDeathBurst::TryGetBossReach() {
+  // One that has landed, or been taken again for another, is done with.
+  std::erase_if(shared.bossBursts,
+                [](const Handle<EnemyDeathBurst>& burst) { return !burst || !burst->_isBoss || !burst->IsFlying(); });
+  std::optional<Bounds> reach;
+  for (const Handle<EnemyDeathBurst>& burst : shared.bossBursts) {
+    const std::optional<Bounds> flying = burst->TryGetReach();
+    if (flying && reach) {
+      reach->Include(*flying);
+    } else if (flying) {
+      reach = flying;
+    }
+  }
+  return reach;
 }
 
 void EnemyDeathBurst::ResetStatics() { shared = {}; }
 
 void EnemyDeathBurst::Build(Color tint, bool isBoss, RandomSource& random) {
   _age = 0;
+  _isBoss = isBoss;
   _liveChunks = (isBoss ? BossBurst : RegularBurst).chunks;
   if (_chunks.size() < _liveChunks) _chunks.resize(_liveChunks);
 
@@ -100,6 +122,38 @@ void EnemyDeathBurst::OnUpdate() {
     node.SetLocalRotation(Tumbled(node.LocalRotation(), chunk.spin * delta));
     node.SetLocalScale(chunk.restScale * shrink);
   }
+}
+
+bool EnemyDeathBurst::IsFlying() const { return _age < LifeSeconds && GetNode().IsActiveInHierarchy(); }
+
+// Each cube flies on a parabola: on the rest of its way it reaches farthest where it is now, where it will shrink away,
+// and at the top of its arc if that is still to come.
+std::optional<Bounds> EnemyDeathBurst::TryGetReach() const {
+  const double left = LifeSeconds - _age;
+  const auto at = [](const Chunk& chunk, double t) {
+    return chunk.renderer->GetNode().LocalPosition() + chunk.velocity * t + Gravity * (0.5 * t * t);
+  };
+  std::optional<Bounds> local;
+  for (const Chunk& chunk : std::span(_chunks).first(_liveChunks)) {
+    if (!chunk.renderer) continue;
+    const Vec3 size(chunk.restScale * StartShrink);
+    Bounds path = Bounds::Around(at(chunk, 0), size);
+    path.Include(Bounds::Around(at(chunk, left), size));
+    if (const double top = chunk.velocity.y / -Gravity.y; top > 0 && top < left) {
+      path.Include(Bounds::Around(at(chunk, top), size));
+    }
+    if (local) {
+      local->Include(path);
+    } else {
+      local = path;
+    }
+  }
+  if (!local) return std::nullopt;
+  const Mat4& toWorld = GetNode().LocalToWorld();
+  const Vec3 first = TransformPoint(toWorld, local->Corner(0));
+  Bounds world{first, first};
+  for (int corner = 1; corner < 8; ++corner) world.Include(TransformPoint(toWorld, local->Corner(corner)));
+  return world;
 }
 
 }  // namespace cindervale::world

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/geometry.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/scene/component.h"
@@ -19,6 +21,9 @@ class EnemyDeathBurst final : public Component {
  public:
   /// `random` scatters the cubes.
   static void Spawn(const Vec3& origin, Color tint, bool isBoss, RandomSource& random);
+  /// All that the cubes of the bosses' bursts will yet sweep through before they have shrunk away, in the world; none
+  /// while no boss's burst flies.
+  static std::optional<Bounds> TryGetBossReach();
   static void ResetStatics();
 
  private:
@@ -33,10 +38,13 @@ class EnemyDeathBurst final : public Component {
   void Build(Color tint, bool isBoss, RandomSource& random);
   void Throw(Chunk& chunk, Color tint, bool isBoss, RandomSource& random);
   void OnUpdate() override;
+  bool IsFlying() const;
+  std::optional<Bounds> TryGetReach() const;
 
   std::vector<Chunk> _chunks;
   std::size_t _liveChunks = 0;
   double _age = 0;
+  bool _isBoss = false;
 };
 
 }  // namespace cindervale::world

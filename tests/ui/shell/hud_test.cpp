@@ -6,6 +6,7 @@
 #include "engine/canvas/canvases.h"
 #include "engine/canvas/fade_group.h"
 #include "engine/core/application.h"
+#include "engine/core/time.h"
 #include "engine/core/unicode.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
@@ -128,6 +129,43 @@ TEST_P(HudTest, TheStageChangesBehindTheCover) {
   Play("wait 0.9\ntap Option");
   EXPECT_EQ(The<FadeGroup>("StageTransitionLoading").Alpha(), 0);
   EXPECT_TRUE(Shows("Stage 2"));
+}
+
+/// The cover's word and the new stage's toast are read one after the other, the toast whole once the cover has lifted.
+TEST_P(HudTest, TheNewStageIsToldOnceTheCoverHasLifted) {
+  StartAsRegular([](PlayerProgress& progress) {
+    progress.Round = SoftLaunchContent::RoundsPerStage();
+    progress.AttackLevel = progress.FireRateLevel = 80;
+  });
+  // A built screen makes its cover when it is first wanted.
+  RunUntil([] { return Ui().CanvasNode()->FindDescendant("StageTransitionLoading"); });
+  const FadeGroup& cover = The<FadeGroup>("StageTransitionLoading");
+  const FadeGroup& toast = The<FadeGroup>("Toast");
+  RunUntil([&] {
+    EXPECT_FALSE(toast.Alpha() > 0 && cover.Alpha() > 0) << "a toast shows with the cover";
+    return Progress().Stage == 2 && cover.Alpha() == 0;
+  });
+
+  RunUntil([&] { return toast.Alpha() > 0; }, 0.1);
+  EXPECT_EQ(TextOf("ToastText"), Lan::Format("Toast.StageEntered", 2));
+  const double shownFrom = Time::UnscaledNow();
+  RunUntil([&] { return toast.Alpha() == 0; }, 3);
+  EXPECT_NEAR(Time::UnscaledNow() - shownFrom, 1.94, 0.05);
+}
+
+/// The clear raises the challenge's level in the record and saves it, while the HUD behind the result still names the
+/// challenge that was cleared.
+TEST_P(HudTest, BehindAChallengesResultTheHudNamesTheChallengeCleared) {
+  StartAsRegular([](PlayerProgress& progress) {
+    progress.AttackLevel = 300;
+    progress.ChallengeLevel = 4;
+  });
+  Play("tap Side_도전\nwait 0.3\ntap ChallengeStart");
+  RunUntil([] { return Ui().ActivePopup() == PopupId::ChallengeResult; });
+  Play("wait 0.2");
+  ASSERT_EQ(Game().Mode(), RunMode::Challenge);
+  EXPECT_EQ(Progress().ChallengeLevel, 5);
+  EXPECT_EQ(TextOf("Stage"), IsEnglish() ? "Challenge 4" : "도전 4");
 }
 
 TEST_P(HudTest, AChallengeClearsTheHudAndLeavesNoTrace) {

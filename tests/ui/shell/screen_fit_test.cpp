@@ -17,10 +17,12 @@
 #include "engine/canvas/fade_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/pointer_events.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "support/both_forms_fixture.h"
 #include "ui/screen/palette.h"
+#include "world/enemies/enemy_actor.h"
 
 namespace cindervale::test {
 namespace {
@@ -483,6 +485,68 @@ TEST_P(ScreenFitTest, ToastsOverTheBossRound) {
     ShowToast();
     expectClear("a toast while the boss walks in");
     EXPECT_TRUE(lairSeen);
+  });
+}
+
+/// A boss that dies under a toast still shows as it falls and fades and as its burst flies, and the toast keeps off all
+/// of that until it has gone: in a boss round in both forms, and in the raid that the built one has.
+TEST_P(ScreenFitTest, ToastsOverAFallingBoss) {
+  using world::EnemyActor;
+  AtEveryShape([this] {
+    Arrange([](PlayerProgress& progress) {
+      progress.Stage = progress.MaxStage = 12;
+      progress.Round = SoftLaunchContent::RoundsPerStage() - 1;
+      progress.AttackLevel = 300;
+      progress.BossRaidTickets = PlayerProgress::DailyBossRaidTickets;
+    });
+    if (Ui().ActivePopup() != PopupId::None) Play("back\nwait 0.3");
+    const FadeGroup& toast = *Ui().HudRoot()->GetNode().FindDescendant("Toast")->Get<FadeGroup>();
+    const auto watchTheBossFall = [&](std::string_view fight) {
+      SCOPED_TRACE(fight);
+      Handle<EnemyActor> boss;
+      RunUntil(
+          [&] {
+            for (EnemyActor* enemy : Scene::Root().GetAllInChildren<EnemyActor>()) {
+              if (enemy->IsBoss() && enemy->CanBeTargeted()) boss = *enemy;
+            }
+            return boss && Game().TryGetBossScreenBounds();
+          },
+          60);
+      bool fell = false;
+      const auto expectClear = [&toast](const Rect& shown, std::string_view what) {
+        if (toast.Alpha() == 0) return;
+        EXPECT_FALSE(Overlap(toast.GetNode().Get<CanvasRect>()->ScreenRect(), shown))
+            << "the toast lies across " << what;
+      };
+      for (int frame = 0; boss; ++frame) {
+        // A toast stands for as long as the boss does.
+        if (!fell && toast.Alpha() < 1 && frame % 60 == 0) ShowToast();
+        fell = fell || !boss->CanBeTargeted();
+        simulation->Step();
+        if (!fell || !boss) continue;
+        const std::optional<Rect> shown = Game().TryGetBossScreenBounds();
+        ASSERT_TRUE(shown) << "the fallen boss is taken as gone at frame " << frame;
+        expectClear(*shown, Format("the fallen boss at frame {0}", frame));
+        if (const std::optional<Rect> body = boss->TryGetVisualScreenBounds(Camera::Main())) {
+          expectClear(*body, Format("the fallen boss's body at frame {0}", frame));
+        }
+      }
+      ASSERT_TRUE(fell);
+      // Its body has faded; its burst outlasts it a little.
+      ASSERT_TRUE(Game().TryGetBossScreenBounds()) << "the boss's burst is taken as gone with its body";
+      RunUntil(
+          [&] {
+            const std::optional<Rect> burst = Game().TryGetBossScreenBounds();
+            if (burst) expectClear(*burst, "the boss's burst");
+            return !burst;
+          },
+          1);
+    };
+    watchTheBossFall("the boss round");
+
+    if (IsAuthored()) return;
+    RunUntil([] { return Game().StartBossRaid(); }, 10);
+    watchTheBossFall("the boss raid");
   });
 }
 

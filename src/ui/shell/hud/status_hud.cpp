@@ -98,7 +98,8 @@ void StatusHud::UpdateTimerAndPercent() {
 void StatusHud::Refresh() const {
   const PlayerProgress& progress = Progress();
   const bool challenge = Game().Mode() == RunMode::Challenge;
-  SetText(_stageText, challenge ? Format("도전 {0}", progress.ChallengeLevel) : FormatStageTitle(progress.Stage));
+  // The record's level is raised at the clear, while the result is still up over the challenge.
+  SetText(_stageText, challenge ? Format("도전 {0}", Game().ChallengeLevelInPlay()) : FormatStageTitle(progress.Stage));
   SetText(_roundDotsText, challenge ? Format("남은 몬스터  {0}", Game().EnemiesRemaining()) : "");
   SetText(_modeText, challenge ? "TIME ATTACK" : "");
 
