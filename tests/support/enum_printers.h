@@ -24,7 +24,7 @@ consteval std::array<std::string_view, sizeof...(I)> EnumeratorNames(std::index_
 
 }  // namespace enum_printers_detail
 
-/// "PopupId::Weapons", as the code spells the value, or "PopupId(23)" for a number that names none.
+/// "PopupId::Weapons", as the code spells the value, or "PopupId(-1)" for a number that names none.
 template <class E>
 void PrintEnumerator(std::string_view type, E value, std::ostream* out) {
   using namespace enum_printers_detail;

@@ -23,7 +23,7 @@ using PopupManagerTest = ScreenTest;
 
 TEST(ScreenValuesInFailures, NameThePopupItsFormAndTheFormOfTheScreen) {
   EXPECT_EQ(::testing::PrintToString(PopupId::Weapons), "PopupId::Weapons");
-  EXPECT_EQ(::testing::PrintToString(PopupId{23}), "PopupId(23)");
+  EXPECT_EQ(::testing::PrintToString(PopupId{-1}), "PopupId(-1)");
   EXPECT_EQ(::testing::PrintToString(PopupForm::AuthoredOrPostLaunch), "PopupForm::AuthoredOrPostLaunch");
   EXPECT_EQ(::testing::PrintToString(ScreenForm::Built), "ScreenForm::Built");
 }
