@@ -23,6 +23,7 @@ struct State {
   OfflineReward pendingOfflineReward;
   PlayGamesLeaderboardScores lastSavedScores;
   SaveFile file;
+  bool lastSaveTooLarge = false;
 } state;
 
 /// Both are empty for a blank text.
@@ -139,9 +140,11 @@ bool LocalSaveService::Save() {
     data.LastSeenUtc = WallClock::UtcNow().ToString();
     state.file.Write(WriteProgressJson(data));
     state.lastSavedScores = PlayGamesLeaderboardScores::FromProgress(data);
+    state.lastSaveTooLarge = false;
     return true;
   } catch (const std::exception& error) {
     data.LastSeenUtc = lastSeen;
+    state.lastSaveTooLarge = dynamic_cast<const SaveTooLarge*>(&error) != nullptr;
     Log::Error(std::string("유저 데이터 저장 실패: ") + error.what());
     return false;
   }
@@ -161,6 +164,8 @@ PlayerProgress& LocalSaveService::Data() {
 }
 
 const OfflineReward& LocalSaveService::PendingOfflineReward() { return state.pendingOfflineReward; }
+bool LocalSaveService::LastSaveWasTooLarge() { return state.lastSaveTooLarge; }
+
 PlayGamesLeaderboardScores LocalSaveService::LastSavedPlayGamesScores() { return state.lastSavedScores; }
 std::string LocalSaveService::SaveFilePath() { return SaveFile::Path(); }
 void LocalSaveService::ResetRuntimeState() { state = {}; }

@@ -18,6 +18,8 @@ class LocalSaveService {
   static bool Reload();
   /// Normalises the live record, stamps `LastSeenUtc` and writes it.
   static bool Save();
+  /// True while the last save was refused because the record outgrew what the game reads back.
+  static bool LastSaveWasTooLarge();
   /// Starts the player over. False leaves the live record as it was.
   static bool ResetToDefaults();
 

@@ -66,6 +66,27 @@ TEST_F(LifecycleTest, TheAutosaveWaitsFiveSecondsAndAfterAFailureFiveMore) {
   EXPECT_EQ(Saved().Gems, 77);
 }
 
+TEST_F(LifecycleTest, AnAutosaveTooLargeToSaveIsShownOnceUntilASaveSucceeds) {
+  Start();
+  Time::SetScale(0);
+  for (int episode = 0; episode < 2; ++episode) {
+    LimitReads(100);
+    game->Features().state.Saver.MarkDirty();
+    RunFor(10.2);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(2));
+    EXPECT_THAT(TakeToasts(), ElementsAre("저장하지 못했습니다"));
+    LimitReads(engine::MaxReadBytes);
+    RunFor(5);
+  }
+  EXPECT_THAT(TakeToasts(), IsEmpty());
+
+  game->Features().state.Saver.MarkDirty();
+  BreakDisk();
+  RunFor(5.1);
+  HealDisk();
+  EXPECT_THAT(TakeToasts(), IsEmpty()) << "a full disk stays silent";
+}
+
 TEST_F(LifecycleTest, PausingLosingFocusAndQuittingSave) {
   Start();
   Progress().Gems = 1;
