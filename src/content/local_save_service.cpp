@@ -168,6 +168,7 @@ bool LocalSaveService::LastSaveWasTooLarge() { return state.lastSaveTooLarge; }
 
 PlayGamesLeaderboardScores LocalSaveService::LastSavedPlayGamesScores() { return state.lastSavedScores; }
 std::string LocalSaveService::SaveFilePath() { return SaveFile::Path(); }
+bool LocalSaveService::HasSaveFile() { return SaveFile::Exists(); }
 void LocalSaveService::ResetRuntimeState() { state = {}; }
 
 }  // namespace cindervale::content

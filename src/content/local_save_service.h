@@ -32,6 +32,8 @@ class LocalSaveService {
   /// Only progress that has reached the file is reported to the games service.
   static PlayGamesLeaderboardScores LastSavedPlayGamesScores();
   static std::string SaveFilePath();
+  /// Whether a save has ever reached the file. Never throws.
+  static bool HasSaveFile();
 
   static OfflineReward CalculateOfflineReward(const PlayerProgress& data, Instant now) {
     return OfflineRewardCalculator::Calculate(data, now);

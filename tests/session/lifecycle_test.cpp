@@ -12,6 +12,7 @@ using namespace session;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 
 using LifecycleTest = SessionTest;
@@ -101,6 +102,13 @@ TEST_F(LifecycleTest, PausingLosingFocusAndQuittingSave) {
 }
 
 TEST_F(LifecycleTest, AQuitWhoseSaveFailsSaysWhatIsLost) {
+  BreakDisk();
+  Start();
+  runtime.reset();
+  HealDisk();
+  EXPECT_THAT(Application::Current().quitFailure, HasSubstr("nothing was saved"));
+  EXPECT_THAT(Application::Current().quitFailure, Not(HasSubstr("keeps that save"))) << "there never was a good save";
+
   Start();
   runtime.reset();
   EXPECT_EQ(Application::Current().quitFailure, "");
