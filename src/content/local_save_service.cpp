@@ -24,6 +24,7 @@ struct State {
   PlayGamesLeaderboardScores lastSavedScores;
   std::string setAsideSave;
   SaveFile file;
+  bool lastSaveTooLarge = false;
 } state;
 
 /// Both are empty for a blank text.
@@ -145,9 +146,11 @@ bool LocalSaveService::Save() {
     data.LastSeenUtc = WallClock::UtcNow().ToString();
     state.file.Write(WriteProgressJson(data));
     state.lastSavedScores = PlayGamesLeaderboardScores::FromProgress(data);
+    state.lastSaveTooLarge = false;
     return true;
   } catch (const std::exception& error) {
     data.LastSeenUtc = lastSeen;
+    state.lastSaveTooLarge = dynamic_cast<const SaveTooLarge*>(&error) != nullptr;
     Log::Error(std::string("유저 데이터 저장 실패: ") + error.what());
     return false;
   }
@@ -168,8 +171,10 @@ PlayerProgress& LocalSaveService::Data() {
 
 const OfflineReward& LocalSaveService::PendingOfflineReward() { return state.pendingOfflineReward; }
 const std::string& LocalSaveService::SetAsideSave() { return state.setAsideSave; }
+bool LocalSaveService::LastSaveWasTooLarge() { return state.lastSaveTooLarge; }
 PlayGamesLeaderboardScores LocalSaveService::LastSavedPlayGamesScores() { return state.lastSavedScores; }
 std::string LocalSaveService::SaveFilePath() { return SaveFile::Path(); }
+bool LocalSaveService::HasSaveFile() { return SaveFile::Exists(); }
 void LocalSaveService::ResetRuntimeState() { state = {}; }
 
 }  // namespace cindervale::content

@@ -18,6 +18,8 @@ class LocalSaveService {
   static bool Reload();
   /// Normalises the live record, stamps `LastSeenUtc` and writes it.
   static bool Save();
+  /// True while the last save was refused because the record outgrew what the game reads back.
+  static bool LastSaveWasTooLarge();
   /// Starts the player over. False leaves the live record as it was.
   static bool ResetToDefaults();
 
@@ -33,6 +35,8 @@ class LocalSaveService {
   /// Only progress that has reached the file is reported to the games service.
   static PlayGamesLeaderboardScores LastSavedPlayGamesScores();
   static std::string SaveFilePath();
+  /// Whether a save has ever reached the file. Never throws.
+  static bool HasSaveFile();
 
   static OfflineReward CalculateOfflineReward(const PlayerProgress& data, Instant now) {
     return OfflineRewardCalculator::Calculate(data, now);

@@ -91,9 +91,15 @@ void CindervaleGame::OnFocus(bool focused) {
 
 void CindervaleGame::OnQuit() {
   if (_features->state.Saver.SaveSilently()) return;
+  // On a first run whose every save failed there is no good save for the path to keep.
   Application::Current().quitFailure =
-      Format("what was played since the last good save is lost; {0} keeps that save, and the log says what went wrong",
-             LocalSaveService::SaveFilePath());
+      LocalSaveService::HasSaveFile()
+          ? Format(
+                "what was played since the last good save is lost; {0} keeps that save, and the log says what went "
+                "wrong",
+                LocalSaveService::SaveFilePath())
+          : Format("nothing was saved, as {0} could not be written; the log says what went wrong",
+                   LocalSaveService::SaveFilePath());
 }
 
 void CindervaleGame::OnDestroy() {

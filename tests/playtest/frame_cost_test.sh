@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# scripts/frame-cost against drivers of a line or two: one that never answers, two that fail, one that prints no
-# figures and one that does; and options without a number. A run may take three seconds here, and each case thirty.
+# scripts/frame-cost against drivers of a line or two: one that never answers, three that fail (one of them after the limit), one that prints no
+# figures and one that does; and options and limits without a number. A run may take three seconds here, unless a case
+# gives its own limit, and each case thirty.
 set -euo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(realpath "$(mktemp -d)")
@@ -13,6 +14,8 @@ driver() {
 driver hangs 'exec sleep 60'
 driver fails 'echo "[info] started" >&2; echo "[error] the save cannot be read" >&2; exit 3'
 driver refuses 'echo "--post-launch: not an option" >&2; echo "Run with --help for more information." >&2; exit 109'
+# It fails at once, but what it started keeps its output open past the limit.
+driver lingers 'sleep 2 & echo "[error] the disk is full" >&2; exit 4'
 driver silent 'echo "{\"stage\":2,\"seconds\":40}"'
 driver works 'read -r _ seconds; echo "{\"stats\":{\"frames\":1,\"update_us_p50\":$seconds,\"update_us_p99\":200}}"'
 
@@ -26,15 +29,18 @@ cases=(
   "1|scripts/frame-cost: $work/hangs did not answer in 3 seconds in the shipped run|hangs"
   "1|scripts/frame-cost: $work/fails failed with status 3 in the shipped run: [error] the save cannot be read|fails"
   "1|scripts/frame-cost: $work/refuses failed with status 109 in the shipped run: --post-launch: not an option|refuses"
+  "2|$usage|works|abc"
+  "2|$usage|works|0"
+  "1|scripts/frame-cost: $work/lingers failed with status 4 in the shipped run: [error] the disk is full|lingers|1"
   "1|scripts/frame-cost: $work/silent printed no figures in the shipped run|silent"
   "0|$work/works${tab}post-launch${tab}7${tab}200|--rounds 1 --seconds 7 works"
 )
 failed=0
 for entry in "${cases[@]}"; do
-  IFS='|' read -r status message arguments <<<"$entry"
+  IFS='|' read -r status message arguments limit <<<"$entry"
   got=0
   # The drivers are named from the folder the script is called from.
-  (cd "$work" && FRAME_COST_TIMEOUT=3 timeout 30 "$project/scripts/frame-cost" $arguments) >"$work/out" 2>"$work/err" ||
+  (cd "$work" && FRAME_COST_TIMEOUT=${limit:-3} timeout 30 "$project/scripts/frame-cost" $arguments) >"$work/out" 2>"$work/err" ||
     got=$?
   # What it says last: its error when it stops, the medians when it ends.
   if ((got == 0)); then said=$(tail -n 1 "$work/out"); else said=$(tail -n 1 "$work/err"); fi

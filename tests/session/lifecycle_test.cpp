@@ -12,6 +12,7 @@ using namespace session;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 
 using LifecycleTest = SessionTest;
@@ -66,6 +67,27 @@ TEST_F(LifecycleTest, TheAutosaveWaitsFiveSecondsAndAfterAFailureFiveMore) {
   EXPECT_EQ(Saved().Gems, 77);
 }
 
+TEST_F(LifecycleTest, AnAutosaveTooLargeToSaveIsShownOnceUntilASaveSucceeds) {
+  Start();
+  Time::SetScale(0);
+  for (int episode = 0; episode < 2; ++episode) {
+    LimitReads(100);
+    game->Features().state.Saver.MarkDirty();
+    RunFor(10.2);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(2));
+    EXPECT_THAT(TakeToasts(), ElementsAre("저장하지 못했습니다"));
+    LimitReads(engine::MaxReadBytes);
+    RunFor(5);
+  }
+  EXPECT_THAT(TakeToasts(), IsEmpty());
+
+  game->Features().state.Saver.MarkDirty();
+  BreakDisk();
+  RunFor(5.1);
+  HealDisk();
+  EXPECT_THAT(TakeToasts(), IsEmpty()) << "a full disk stays silent";
+}
+
 TEST_F(LifecycleTest, PausingLosingFocusAndQuittingSave) {
   Start();
   Progress().Gems = 1;
@@ -80,6 +102,13 @@ TEST_F(LifecycleTest, PausingLosingFocusAndQuittingSave) {
 }
 
 TEST_F(LifecycleTest, AQuitWhoseSaveFailsSaysWhatIsLost) {
+  BreakDisk();
+  Start();
+  runtime.reset();
+  HealDisk();
+  EXPECT_THAT(Application::Current().quitFailure, HasSubstr("nothing was saved"));
+  EXPECT_THAT(Application::Current().quitFailure, Not(HasSubstr("keeps that save"))) << "there never was a good save";
+
   Start();
   runtime.reset();
   EXPECT_EQ(Application::Current().quitFailure, "");

@@ -48,6 +48,8 @@ class SessionTest : public ContentTest {
   void BreakDisk() { _disk.Fail(FileOperation::Write, "user-data"); }
   /// Also forgives the errors that the failed saves logged.
   void HealDisk();
+  /// From now on a save larger than that is refused as one the game could not read back.
+  void LimitReads(std::int64_t bytes) { _disk.LimitReads(bytes); }
 
   app::GameSwitches switches{.builtUi = true};
   FakeAdPlayer ads;

@@ -58,8 +58,8 @@ std::optional<std::string> SaveFile::ReadUnfinished() {
 void SaveFile::Write(std::string_view text) {
   // The next start would set such a save aside and begin the player anew.
   if (std::ssize(text) > Files().ReadLimit())
-    throw FileError(Format("The save would be {0} bytes, more than the game reads ({1}); the last one is kept",
-                           std::ssize(text), Files().ReadLimit()));
+    throw SaveTooLarge(Format("The save would be {0} bytes, more than the game reads ({1}); the last one is kept",
+                              std::ssize(text), Files().ReadLimit()));
   if (_mustNotOverwrite && Exists())
     throw FileError(Path() + " can be neither read nor set aside, so it is left alone");
   _mustNotOverwrite = false;

@@ -5,8 +5,15 @@
 #include <string_view>
 
 #include "content/layer.h"
+#include "engine/io/file_system.h"
 
 namespace cindervale::content {
+
+/// The save was refused because the game could not read it back; the last one is kept.
+class SaveTooLarge : public engine::FileError {
+ public:
+  using FileError::FileError;
+};
 
 /// The bytes of the save file and of the files beside it. Whatever fails, the last whole save stays on the disk.
 /// Operations throw `FileError` unless they say otherwise.

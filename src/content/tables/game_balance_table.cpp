@@ -97,6 +97,16 @@ constexpr Relation Relations[] = {
     {"MainCrowdCycleDepth", Order::AtLeast, "MainCrowdMinCycleDepth"},
 };
 
+constexpr bool IsSetting(std::string_view key) {
+  return std::ranges::find(Settings, key, &Setting::key) != std::ranges::end(Settings);
+}
+
+static_assert(std::ranges::all_of(Relations,
+                                  [](const Relation& relation) {
+                                    return IsSetting(relation.key) && IsSetting(relation.limitKey);
+                                  }),
+              "every key of a relation names a setting");
+
 const Setting& SettingOf(std::string_view key) { return *std::ranges::find(Settings, key, &Setting::key); }
 
 void ReadValue(const BalanceCsvRow& row, int& value) { value = row.Int("Value"); }

@@ -43,9 +43,16 @@ void Scene::Load(std::string_view path, const std::function<void(Node&)>& edit) 
   // They are moved while the root sleeps, so that the first to wake already finds all the others in place.
   Root()._activeInHierarchy = false;
   while (loaded->ChildCount() > 0) loaded->Child(0).SetParent(nullptr);
-  state.loading = true;
-  Root().RefreshActivity();
-  state.loading = false;
+  {
+    // Whatever ends the waking, a wake that fails after the load is logged again.
+    struct LoadingScope {
+      LoadingScope() { state.loading = true; }
+      ~LoadingScope() { state.loading = false; }
+      LoadingScope(const LoadingScope&) = delete;
+      LoadingScope& operator=(const LoadingScope&) = delete;
+    } loadingScope;
+    Root().RefreshActivity();
+  }
   loaded->Destroy();
 }
 

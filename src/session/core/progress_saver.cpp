@@ -55,6 +55,7 @@ bool ProgressSaver::SaveExpansion() {
 }
 
 void ProgressSaver::MarkClean() {
+  _toldSaveTooLarge = false;
   _progressDirty = false;
   _autosaveTimer = 0;
 }
@@ -68,7 +69,12 @@ void ProgressSaver::WaitToRetry() {
 void ProgressSaver::UpdateAutosave(double unscaledDelta) {
   if (!_progressDirty) return;
   _autosaveTimer += unscaledDelta;
-  if (_autosaveTimer >= AutosaveIntervalSeconds) SaveSilently();
+  if (_autosaveTimer < AutosaveIntervalSeconds || SaveSilently()) return;
+  // A record too large to save stays so until the player spends it down, and an idle player hears of nothing else.
+  if (LocalSaveService::LastSaveWasTooLarge() && !_toldSaveTooLarge) {
+    _toldSaveTooLarge = true;
+    _session.Toasts.Fail("저장하지 못했습니다");
+  }
 }
 
 }  // namespace cindervale::session

@@ -49,6 +49,7 @@ class ProgressSaver {
   void MarkDirty() { _progressDirty = true; }
   /// The record is what the file holds.
   void MarkClean();
+  /// Shows the failure once when the record has grown too large to save, as no command may save for a while.
   void UpdateAutosave(double unscaledDelta);
 
  private:
@@ -57,6 +58,8 @@ class ProgressSaver {
   SessionState& _session;
   bool _progressDirty = false;
   double _autosaveTimer = 0;
+  /// The autosave has shown that the record is too large to save, and waits for a save to succeed before it does again.
+  bool _toldSaveTooLarge = false;
 };
 
 }  // namespace cindervale::session
