@@ -227,7 +227,7 @@ void RepairExpeditions(Progress& progress) {
 void RepairWeapons(Progress& progress, int version) {
   MakeInstanceIdsUnique(progress.Weapons, progress.NextWeaponInstanceId);
   for (WeaponSave& weapon : progress.Weapons) {
-    weapon.Kind = DefinedOr(weapon.Kind, WeaponKind::Explosive);
+    weapon.Kind = DefinedOr(weapon.Kind, WeaponKind::Single, WeaponKind::Explosive);
     Limit(weapon.Grade, WeaponGrade::D, WeaponGrade::S);
     const WeaponDefinition& definition = version < since::WeaponDefinitionIds
                                              ? SoftLaunchContent::GetWeapon(weapon.Kind, weapon.Grade)

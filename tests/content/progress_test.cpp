@@ -41,6 +41,8 @@ TEST_F(Progress, NormalisingMigratesAndRepairs) {
        R"("Weapons":[{"InstanceId":1, "DefinitionId":18, "UpgradeLevel":0, "Kind":1, "Grade":4}])"},
       {R"("SchemaVersion":9, "Weapons":[{"DefinitionId":1, "Kind":9, "Grade":0}])",
        R"("Weapons":[{"InstanceId":1, "DefinitionId":4, "UpgradeLevel":0, "Kind":3, "Grade":0}])"},
+      {R"("SchemaVersion":9, "Weapons":[{"DefinitionId":4, "Kind":-1, "Grade":0}])",
+       R"("Weapons":[{"InstanceId":1, "DefinitionId":1, "UpgradeLevel":0, "Kind":0, "Grade":0}])"},
       {R"("SchemaVersion":10, "Weapons":[{"DefinitionId":1, "Kind":1, "Grade":4, "UpgradeLevel":-2}])",
        R"("Weapons":[{"InstanceId":1, "DefinitionId":1, "UpgradeLevel":0, "Kind":0, "Grade":0}])"},
       {R"("SchemaVersion":11, "TutorialDrawnWeaponInstanceId":4)",

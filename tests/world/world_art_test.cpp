@@ -158,7 +158,7 @@ TEST_F(WorldArtTest, GunsAndShotsFallBackWithinTheirKind) {
   EXPECT_EQ(NameOf(art.ResolveImpactPrefab(1)), "Any");
   EXPECT_EQ(NameOf(art.ResolveImpactPrefab(7)), "Any");
   EXPECT_EQ(WeaponGradeEffectMaterials::EffectSlot(WeaponKind{9}, WeaponGrade{7}), 19);
-  EXPECT_EQ(WeaponGradeEffectMaterials::EffectSlot(WeaponKind{-1}, WeaponGrade::D), 15) << "a kind that there is not";
+  EXPECT_EQ(WeaponGradeEffectMaterials::EffectSlot(WeaponKind{-1}, WeaponGrade::D), 0) << "a kind below the first";
 }
 
 TEST_F(WorldArtTest, AGunOfAKindThatThereIsNotIsShapedAsThePistolWhoseMuzzleItHas) {

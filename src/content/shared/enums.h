@@ -133,6 +133,13 @@ constexpr E DefinedOr(E value, E fallback) {
   return IsDefined(value) ? value : fallback;
 }
 
+/// The value, or `below` for one under E's first value and `above` for one past its last, as a clamp to those two
+/// would give today; unlike a clamp to the last value, it stays put when a value is added.
+template <NamedEnum E>
+constexpr E DefinedOr(E value, E below, E above) {
+  return IsDefined(value) ? value : static_cast<int>(value) < 0 ? below : above;
+}
+
 /// The row of a table that `OneRowPerValue` checks, for `value`, or for `fallback` where the value is none of E's.
 template <NamedEnum E, class Row, std::size_t N>
 constexpr const Row& RowFor(const Row (&rows)[N], E value, E fallback) {
