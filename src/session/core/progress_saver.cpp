@@ -7,6 +7,11 @@
 #include "session/core/session_state.h"
 
 namespace cindervale::session {
+namespace {
+
+constexpr const char* SaveFailedToast = "저장하지 못했습니다";
+
+}  // namespace
 
 bool ProgressSaver::Commit(std::string_view failureMessage, const std::function<void(PlayerProgress&)>& change) {
   const ProgressSnapshot snapshot = CaptureProgressSnapshot();
@@ -47,7 +52,7 @@ bool ProgressSaver::SaveSilently() {
   return saved;
 }
 
-bool ProgressSaver::SaveProgress() { return SaveSilently() || _session.Toasts.Fail("저장하지 못했습니다"); }
+bool ProgressSaver::SaveProgress() { return SaveSilently() || _session.Toasts.Fail(SaveFailedToast); }
 
 bool ProgressSaver::SaveExpansion() {
   _session.NotifyState();
@@ -73,7 +78,7 @@ void ProgressSaver::UpdateAutosave(double unscaledDelta) {
   // A record too large to save stays so until the player spends it down, and an idle player hears of nothing else.
   if (LocalSaveService::LastSaveWasTooLarge() && !_toldSaveTooLarge) {
     _toldSaveTooLarge = true;
-    _session.Toasts.Fail("저장하지 못했습니다");
+    _session.Toasts.Fail(SaveFailedToast);
   }
 }
 
