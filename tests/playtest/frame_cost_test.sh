@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# scripts/frame-cost against drivers of a line or two: one that never answers, three that fail (one of them after the limit), one that prints no
-# figures and one that does; and options and limits without a number. A run may take three seconds here, unless a case
-# gives its own limit, and each case thirty.
+# scripts/frame-cost against drivers of a line or two: one that never answers, three that fail (one of them after the
+# limit), five whose stats line is missing, empty, short of a figure or holds one that is no whole number, and one that
+# works; and options and limits without a number. A run may take three seconds here, unless a case gives its own limit,
+# and each case thirty.
 set -euo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(realpath "$(mktemp -d)")
@@ -17,6 +18,10 @@ driver refuses 'echo "--post-launch: not an option" >&2; echo "Run with --help f
 # It fails at once, but what it started keeps its output open past the limit.
 driver lingers 'sleep 2 & echo "[error] the disk is full" >&2; exit 4'
 driver silent 'echo "{\"stage\":2,\"seconds\":40}"'
+driver empty 'echo "{\"stats\":{}}"'
+driver short 'echo "{\"stats\":{\"frames\":1,\"update_us_p50\":30}}"'
+driver unsure 'echo "{\"stats\":{\"frames\":1,\"update_us_p50\":null,\"update_us_p99\":200}}"'
+driver rounded 'echo "{\"stats\":{\"frames\":1,\"update_us_p50\":30,\"update_us_p99\":200.5}}"'
 driver works 'read -r _ seconds; echo "{\"stats\":{\"frames\":1,\"update_us_p50\":$seconds,\"update_us_p99\":200}}"'
 
 usage='usage: scripts/frame-cost [--rounds N] [--seconds S] [DRIVER...]'
@@ -33,6 +38,10 @@ cases=(
   "2|$usage|works|0"
   "1|scripts/frame-cost: $work/lingers failed with status 4 in the shipped run: [error] the disk is full|lingers|1"
   "1|scripts/frame-cost: $work/silent printed no figures in the shipped run|silent"
+  "1|scripts/frame-cost: $work/empty printed no figures in the shipped run|empty"
+  "1|scripts/frame-cost: $work/short printed no update_us_p99 in the shipped run|short"
+  "1|scripts/frame-cost: $work/unsure printed update_us_p50 as null, not a whole number, in the shipped run|unsure"
+  "1|scripts/frame-cost: $work/rounded printed update_us_p99 as 200.5, not a whole number, in the shipped run|rounded"
   "0|$work/works${tab}post-launch${tab}7${tab}200|--rounds 1 --seconds 7 works"
 )
 failed=0
