@@ -1,7 +1,7 @@
-"""Bakes the models, the gun icons and the ground textures. preview.py draws contact sheets of them."""
+"""Bakes the models, the gun icons and the ground textures, and leaves preview.py's contact sheets of them."""
 
 from common import asset_path, write_json, write_png
-from models import cat, clouds, ground, guns, icons, night_sky
+from models import cat, clouds, ground, guns, icons, night_sky, preview
 from models.kit import glb
 from models.themes import THEMES
 
@@ -24,8 +24,7 @@ def models():
 def bake_icons():
     for kind in guns.KINDS:
         for grade in guns.GRADES:
-            mesh, _ = guns.bare_gun(kind, grade)
-            write_png(f"Sprites/UI/V4/UI4_Weapon_{grade}_{kind}.png", icons.icon(mesh))
+            write_png(f"Sprites/UI/V4/UI4_Weapon_{grade}_{kind}.png", icons.gun_icon(kind, grade))
 
 
 def bake_ground_textures():
@@ -40,3 +39,4 @@ if __name__ == "__main__":
         asset_path(f"Art/Models/{folder}/{model.name}.glb").write_bytes(glb.encode(model))
     bake_icons()
     bake_ground_textures()
+    preview.draw(preview.SHEETS)

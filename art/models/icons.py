@@ -1,7 +1,10 @@
 """Outlined pictures of the guns, drawn from the models so that the two always match."""
 
+import functools
+
 import numpy as np
 
+from . import guns
 from .kit.mesh import rgb
 from .kit.raster import framed, lit
 
@@ -36,3 +39,11 @@ def icon(mesh):
     canvas.colour[creases] = canvas.colour[creases] * 0.25 + rgb(INK) * 0.75
     canvas.colour[~canvas.covered] = rgb(INK)
     return canvas.image(_grown(canvas.covered, OUTLINE * SUPERSAMPLING), SUPERSAMPLING)
+
+
+@functools.cache
+def gun_icon(kind, grade):
+    """The icon of a gun, drawn from its mesh without the outline that the model carries. Drawn once in a process,
+    so that a bake and its contact sheet share the drawing."""
+    mesh, _ = guns.bare_gun(kind, grade)
+    return icon(mesh)

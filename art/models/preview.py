@@ -1,4 +1,5 @@
-"""Draws contact sheets of the models, alone and from the game's camera.
+"""Draws contact sheets of the models, alone and from the game's camera, into build/contact-sheets/. The models bake
+leaves all of them; to redraw some without baking:
 
     PYTHONPATH=art /usr/bin/python3 art/models/preview.py [icons] [rig] [scenery] [road]
 """
@@ -92,17 +93,23 @@ def _road_view(theme, landmark, left, right):
     return canvas.image(1, 2)
 
 
+def _pairs(kinds):
+    """The kinds two by two, for the two paws; an odd one out is paired with the first."""
+    kinds = list(kinds)
+    return list(zip(kinds[::2], kinds[1::2] + kinds[:len(kinds) % 2]))
+
+
 def road_sheet():
     kinds = list(guns.KINDS)
-    views = [_road_view(theme, landmark, (kinds[(i + 2 * landmark) % 4], grade),
-                        (kinds[(i + 2 * landmark + 1) % 4], grade))
+    views = [_road_view(theme, landmark, (kinds[(i + 2 * landmark) % len(kinds)], grade),
+                        (kinds[(i + 2 * landmark + 1) % len(kinds)], grade))
              for landmark in (0, 1) for i, (theme, grade) in enumerate(zip(THEMES, guns.GRADES))]
     contact_sheet("models-road", views, 5)
 
 
 def rig_sheet():
     views = []
-    for grade, kinds in itertools.product(guns.GRADES, (("Single", "Shotgun"), ("Piercing", "Explosive"))):
+    for grade, kinds in itertools.product(guns.GRADES, _pairs(guns.KINDS)):
         canvas = Canvas(1080, 1920, FOCAL * 1.5)
         _draw_rig(canvas, *((kind, grade) for kind in kinds), aim=14 if grade == "A" else 0)
         views.append(canvas.image(canvas.covered, 2).crop((0, 600, 540, 900)))
@@ -116,13 +123,21 @@ def scenery_sheet():
 
 
 def icon_sheet():
-    contact_sheet("models-icons", [icons.icon(guns.gun(kind, grade)) for kind in guns.KINDS for grade in guns.GRADES],
-                  5,
-                  ground="#FFF6E7")
+    """The icons as the bake draws them, a row for each kind, on the cream of the screen's panels."""
+    pictures = [icons.gun_icon(kind, grade) for kind in guns.KINDS for grade in guns.GRADES]
+    contact_sheet("models-icons", pictures, len(guns.GRADES), ground="#FFF6E7")
 
 
 SHEETS = {"icons": icon_sheet, "rig": rig_sheet, "scenery": scenery_sheet, "road": road_sheet}
 
-if __name__ == "__main__":
-    for name in sys.argv[1:] or SHEETS:
+
+def draw(names):
+    for name in names:
         SHEETS[name]()
+
+
+if __name__ == "__main__":
+    unknown = [name for name in sys.argv[1:] if name not in SHEETS]
+    if unknown:
+        sys.exit(f"No sheet named {', '.join(unknown)}; there are {', '.join(SHEETS)}")
+    draw(sys.argv[1:] or SHEETS)

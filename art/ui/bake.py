@@ -1,4 +1,5 @@
-"""Bakes the screen's sprites into assets/Sprites/UI. `--sheets DIR` also writes contact sheets to look at."""
+"""Bakes the screen's sprites into assets/Sprites/UI, and leaves contact sheets of them to look at in
+build/contact-sheets/, or in `--sheets DIR`."""
 
 import argparse
 import io
@@ -10,6 +11,7 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
+from common import SHEETS
 from ui import aquarium, badges, cats, effects, feature_icons, icons, menu_icons, ornaments, skins  # noqa: F401
 from ui.catalog import SPRITES
 from ui.contact_sheet import write_sheets
@@ -64,7 +66,7 @@ def write_settings():
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--sheets", type=Path, metavar="DIR")
+    parser.add_argument("--sheets", type=Path, metavar="DIR", default=SHEETS)
     sheets = parser.parse_args().sheets
 
     baked = [(sprite, render(sprite)) for sprite in SPRITES]
@@ -73,8 +75,7 @@ def main():
         path.parent.mkdir(parents=True, exist_ok=True)
         picture.save(path, optimize=True)
     write_settings()
-    if sheets:
-        write_sheets(baked, sheets)
+    write_sheets(baked, sheets)
 
 
 if __name__ == "__main__":

@@ -7,39 +7,44 @@
 #include "engine/scene/scene.h"
 #include "support/recording_audio_device.h"
 #include "support/screen_fixture.h"
+#include "support/sfx_clips.h"
+#include "world/audio/game_audio.h"
 
 namespace cindervale::test {
 namespace {
 
 using namespace content;
 using namespace engine;
+using world::GameAudio;
+using world::Sfx;
 
-constexpr std::array KindNames{"Single", "Shotgun", "Piercing", "Explosive"};
-constexpr std::array GradeNames{"D", "C", "B", "A", "S"};
-constexpr std::array ShotSounds{"gun_single", "gun_shotgun", "gun_rifle", "gun_launcher"};
 constexpr int BossRound = 5;
+/// Each fight puts that many kinds in the paws, where their guns are seen.
+constexpr int KindsInPaws = 2;
 constexpr int MostDrawCalls = 80;
 constexpr int MostTriangles = 30000;
 
 /// There are as many themes as grades, so each run pairs one of each.
 class ArtTour : public ScreenTest, public ::testing::WithParamInterface<int> {
  protected:
-  /// Two neighbouring kinds go in the paws, and the next on the drone.
+  /// Two neighbouring kinds go in the paws, and the next on the drone, counting on from the first kind past the last.
   void StartRound(int round, int firstKind) {
+    const auto grade = static_cast<WeaponGrade>(GetParam());
+    for (int slot = 0; slot < PlayerProgress::EquipSlotCount; ++slot) {
+      kinds[slot] = static_cast<WeaponKind>((firstKind + slot) % EnumCount<WeaponKind>);
+    }
     StartAsRegular([&](PlayerProgress& progress) {
       progress.Stage = FirstCrowdedStage + GetParam();
       progress.Round = round;
       progress.AttackLevel = SoftLaunchContent::Rules().ChallengeUnlockAttackLevel;
       progress.ChallengeLevel = progress.Stage;
       for (int slot = 0; slot < PlayerProgress::EquipSlotCount; ++slot) {
-        const auto kind = static_cast<WeaponKind>((firstKind + slot) % KindNames.size());
-        Game().EquipWeapon(progress.AddWeapon(kind, static_cast<WeaponGrade>(GetParam())), slot);
+        Game().EquipWeapon(progress.AddWeapon(kinds[slot], grade), slot);
       }
     });
-    for (const int kind : {firstKind, firstKind + 1}) {
-      EXPECT_TRUE(Has(Format("WeaponArt_{0}_{1}", KindNames[kind], GradeNames[GetParam()])));
+    for (int paw = 0; paw < KindsInPaws; ++paw) {
+      EXPECT_TRUE(Has(Format("WeaponArt_{0}_{1}", NameOf(kinds[paw]), NameOf(grade))));
     }
-    kinds = {firstKind, firstKind + 1, (firstKind + 2) % static_cast<int>(KindNames.size())};
   }
 
   /// Draws the fight at the first shots and again when every gun has hit, so that all of its pictures are decoded.
@@ -61,12 +66,12 @@ class ArtTour : public ScreenTest, public ::testing::WithParamInterface<int> {
 
     // Every gun, the drone's too, is heard, and so is a launcher's round when it bursts.
     const std::vector<std::string> heard = speakers.TakeClips();
-    const auto wasHeard = [&](std::string_view sound) {
-      return std::ranges::any_of(heard, [&](const std::string& clip) { return clip.starts_with(sound); });
+    const auto wasHeard = [&](Sfx effect) {
+      return std::ranges::any_of(heard, [&](const std::string& clip) { return IsClipOf(effect, clip); });
     };
-    for (const int kind : kinds) EXPECT_TRUE(wasHeard(ShotSounds[kind])) << KindNames[kind];
-    if (std::ranges::count(kinds, static_cast<int>(WeaponKind::Explosive))) {
-      EXPECT_TRUE(wasHeard("explosionCrunch"));
+    for (const WeaponKind kind : kinds) EXPECT_TRUE(wasHeard(GameAudio::FireSound(kind))) << NameOf(kind);
+    if (std::ranges::count(kinds, WeaponKind::Explosive)) {
+      EXPECT_TRUE(wasHeard(Sfx::Explosion));
     }
   }
 
@@ -76,22 +81,29 @@ class ArtTour : public ScreenTest, public ::testing::WithParamInterface<int> {
   static bool Has(std::string_view name) { return Scene::Root().FindDescendant(name) != nullptr; }
 
   RecordingAudioDevice speakers;
-  std::array<int, 3> kinds{};
+  std::array<WeaponKind, PlayerProgress::EquipSlotCount> kinds{};
 };
 
-// The fixture fails on anything that is logged as missing; each fight also looks for stand-ins.
+// The fixture fails on anything that is logged as missing; each fight also looks for stand-ins. The paws take the kinds
+// in turn, so that every kind's gun is seen at every grade: a crowd, a boss and its challenge, then a crowd again for
+// each further pair.
 TEST_P(ArtTour, ACrowdABossAndAChallengeShowTheirOwnArtWithinTheBudget) {
   StartRound(1, 0);
   WatchTheFight();
 
-  StartRound(BossRound, 2);
+  StartRound(BossRound, KindsInPaws);
   WatchTheFight();
 
   ASSERT_TRUE(Game().StartChallenge());
   WatchTheFight();
+
+  for (int firstKind = 2 * KindsInPaws; firstKind < EnumCount<WeaponKind>; firstKind += KindsInPaws) {
+    StartRound(1, firstKind);
+    WatchTheFight();
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachThemeAndGrade, ArtTour, ::testing::Range<int>(0, GradeNames.size()));
+INSTANTIATE_TEST_SUITE_P(EachThemeAndGrade, ArtTour, ::testing::Range<int>(0, EnumCount<WeaponGrade>));
 
 }  // namespace
 }  // namespace cindervale::test

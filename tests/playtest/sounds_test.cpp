@@ -2,6 +2,7 @@
 #include "ports/rewarded_ad_service.h"
 #include "support/both_forms_fixture.h"
 #include "support/recording_audio_device.h"
+#include "support/sfx_clips.h"
 #include "world/audio/sound_table.h"
 
 namespace cindervale::test {
@@ -15,9 +16,7 @@ class SoundsTest : public BothFormsTest {
 
   /// Since the last thing done or waited for.
   bool Heard(Sfx effect) const {
-    const auto clips = std::ranges::find(SfxTable(), effect, &SfxRow::Id)->Clips();
-    return std::ranges::any_of(speakers.oneShots,
-                               [&](const auto& shot) { return std::ranges::count(clips, shot.clip); });
+    return std::ranges::any_of(speakers.oneShots, [&](const auto& shot) { return IsClipOf(effect, shot.clip); });
   }
 
   bool MusicIs(BgmTrack track) const {

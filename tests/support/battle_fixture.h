@@ -7,12 +7,12 @@
 #include "engine/scene/scene.h"
 #include "support/content_fixture.h"
 #include "support/recording_audio_device.h"
+#include "support/sfx_clips.h"
 #include "widgets/runtime_haptics.h"
 #include "widgets/ui_motion_catalog.h"
 #include "world/art/world_art.h"
 #include "world/audio/game_audio.h"
 #include "world/audio/game_audio_service.h"
-#include "world/audio/sound_table.h"
 #include "world/battle_view/soft_launch_battle_view.h"
 #include "world/effects/effect_surroundings.h"
 #include "world/enemies/enemy_actor.h"
@@ -76,9 +76,7 @@ class BattleTest : public ContentTest, public world::EnemyOwner {
   }
 
   int TimesHeard(world::Sfx id) const {
-    const auto clips = std::ranges::find(world::SfxTable(), id, &world::SfxRow::Id)->Clips();
-    return std::ranges::count_if(audio.oneShots,
-                                 [&](const auto& shot) { return std::ranges::count(clips, shot.clip); });
+    return std::ranges::count_if(audio.oneShots, [&](const auto& shot) { return IsClipOf(id, shot.clip); });
   }
 
   /// In the order of the tree.

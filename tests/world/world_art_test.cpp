@@ -1,5 +1,5 @@
 #include <climits>
-#include <set>
+#include <map>
 
 #include "engine/io/resources.h"
 #include "engine/render/material.h"
@@ -43,37 +43,79 @@ void ExpectDrawable(const Prefab& prefab) {
   }
 }
 
+/// Art by what it is for. Each piece must be there and be no other's; a test that fails names the piece.
+class OwnArt {
+ public:
+  /// False if the piece is missing or another's.
+  bool Add(const std::string& what, const void* art) {
+    if (!art) {
+      ADD_FAILURE() << "There is no " << what << ".";
+      return false;
+    }
+    const auto [owner, own] = _owners.emplace(art, what);
+    if (!own) ADD_FAILURE() << "The " << what << " is the " << owner->second << ".";
+    return own;
+  }
+
+ private:
+  std::map<const void*, std::string> _owners;
+};
+
 TEST_F(WorldArtTest, TheShippedCatalogueHasArtOfItsOwnForEveryMonsterGunAndShot) {
+  ASSERT_TRUE(WorldArt::Catalog()) << "There is no " << WorldArtCatalog::ResourcesPath << ".";
   const WorldArtCatalog& catalog = *WorldArt::Catalog();
 
-  std::set<const Texture*> monsters;
+  OwnArt monsters;
   for (int stage = 1; stage <= 5; ++stage) {
-    std::vector roster{catalog.ResolveStageBossMonster(stage, 0), catalog.ResolveStageChallengeMonster(stage)};
-    for (int index = 0; index < 5; ++index) roster.push_back(catalog.ResolveStageNormalMonster(stage, index));
-    for (const StageMonsterArt* art : roster) {
-      ASSERT_TRUE(WorldArtCatalog::HasUsableMonsterArt(art));
-      ExpectPainted(**monsters.insert(art->Sprite->GetTexture().get()).first);
+    std::vector<std::pair<std::string, const StageMonsterArt*>> roster{
+        {"boss", catalog.ResolveStageBossMonster(stage, 0)},
+        {"challenge monster", catalog.ResolveStageChallengeMonster(stage)}};
+    for (int index = 0; index < 5; ++index) {
+      roster.emplace_back("monster " + std::to_string(index), catalog.ResolveStageNormalMonster(stage, index));
+    }
+    for (const auto& [role, art] : roster) {
+      const Texture* picture = WorldArtCatalog::HasUsableMonsterArt(art) ? art->Sprite->GetTexture().get() : nullptr;
+      if (monsters.Add("picture of stage " + std::to_string(stage) + "'s " + role, picture)) ExpectPainted(*picture);
     }
   }
-  EXPECT_THAT(monsters, SizeIs(35));
 
-  std::set<Prefab> prefabs{catalog.LeftHandPrefab, catalog.RightHandPrefab, catalog.ShellCasingPrefab};
+  OwnArt prefabs;
+  const auto add = [&](const std::string& what, const Prefab& prefab) {
+    const bool own = prefabs.Add(what, prefab.get());
+    if (own) ExpectDrawable(prefab);
+    return own;
+  };
+  add("left paw", catalog.LeftHandPrefab);
+  add("right paw", catalog.RightHandPrefab);
+  add("shell casing", catalog.ShellCasingPrefab);
   for (const WeaponKind kind : EnumValues<WeaponKind>) {
-    const ProjectileArtEntry& art = *catalog.ResolveProjectileArt(kind);
-    for (int grade = 0; grade < 5; ++grade) {
-      const Prefab gun = catalog.ResolveWeaponPrefab(kind, static_cast<WeaponGrade>(grade));
-      EXPECT_TRUE(gun->Root().Get<WeaponArtRig>()->Muzzle());
-      prefabs.insert({gun, art.ResolveProjectilePrefab(grade), art.ResolveMuzzleFlashPrefab(grade),
-                      art.ResolveImpactPrefab(grade)});
+    const ProjectileArtEntry* shots = catalog.ResolveProjectileArt(kind);
+    EXPECT_TRUE(shots) << "There is no art of the " << NameOf(kind) << " kind's shots.";
+    for (const WeaponGrade grade : EnumValues<WeaponGrade>) {
+      const std::string weapon = NameOf(kind) + " " + NameOf(grade);
+      const Prefab gun = catalog.ResolveWeaponPrefab(kind, grade);
+      if (add(weapon + " gun", gun)) {
+        const auto* rig = gun->Root().Get<WeaponArtRig>();
+        EXPECT_TRUE(rig && rig->Muzzle()) << "The " << weapon << " gun has no muzzle.";
+      }
+      if (!shots) continue;
+      const int slot = static_cast<int>(grade);
+      add(weapon + " round", shots->ResolveProjectilePrefab(slot));
+      add(weapon + " muzzle flash", shots->ResolveMuzzleFlashPrefab(slot));
+      add(weapon + " impact", shots->ResolveImpactPrefab(slot));
     }
   }
-  // Both paws and the casing, then for each kind and grade its gun, round, flash and impact.
-  EXPECT_THAT(prefabs, SizeIs(3 + 4 * EnumCount<WeaponKind> * EnumCount<WeaponGrade>));
-  std::ranges::for_each(prefabs, ExpectDrawable);
 
-  EXPECT_TRUE(catalog.EnemySpriteMaterial && catalog.DebrisMaterial && catalog.AimReticleMaterial);
-  EXPECT_TRUE(catalog.CoinRewardSprite && catalog.BossStageNodeActiveSprite);
-  EXPECT_TRUE(catalog.FloatingNumberFont && catalog.FloatingNumberMaterial);
+  const std::pair<const char*, bool> shared[] = {
+      {"EnemySpriteMaterial", bool(catalog.EnemySpriteMaterial)},
+      {"DebrisMaterial", bool(catalog.DebrisMaterial)},
+      {"AimReticleMaterial", bool(catalog.AimReticleMaterial)},
+      {"CoinRewardSprite", bool(catalog.CoinRewardSprite)},
+      {"BossStageNodeActiveSprite", bool(catalog.BossStageNodeActiveSprite)},
+      {"FloatingNumberFont", bool(catalog.FloatingNumberFont)},
+      {"FloatingNumberMaterial", bool(catalog.FloatingNumberMaterial)},
+  };
+  for (const auto& [field, present] : shared) EXPECT_TRUE(present) << "The catalogue has no " << field << ".";
   EXPECT_THAT(log.Take(LogLevel::Missing), IsEmpty());
 }
 
@@ -153,10 +195,11 @@ TEST_F(WorldArtTest, GunsAndShotsFallBackWithinTheirKind) {
   EXPECT_EQ(NameOf(catalog.ResolveWeaponPrefab(WeaponKind::Shotgun, WeaponGrade::S)), "C");
   EXPECT_EQ(NameOf(catalog.ResolveWeaponPrefab(WeaponKind::Single)), "none");
 
-  const ProjectileArtEntry& art = *catalog.ResolveProjectileArt(WeaponKind::Piercing);
-  EXPECT_EQ(NameOf(art.ResolveImpactPrefab(-1)), "D");
-  EXPECT_EQ(NameOf(art.ResolveImpactPrefab(1)), "Any");
-  EXPECT_EQ(NameOf(art.ResolveImpactPrefab(7)), "Any");
+  const ProjectileArtEntry* art = catalog.ResolveProjectileArt(WeaponKind::Piercing);
+  ASSERT_TRUE(art);
+  EXPECT_EQ(NameOf(art->ResolveImpactPrefab(-1)), "D");
+  EXPECT_EQ(NameOf(art->ResolveImpactPrefab(1)), "Any");
+  EXPECT_EQ(NameOf(art->ResolveImpactPrefab(7)), "Any");
   EXPECT_EQ(WeaponGradeEffectMaterials::EffectSlot(WeaponKind{9}, WeaponGrade{7}), 19);
   EXPECT_EQ(WeaponGradeEffectMaterials::EffectSlot(WeaponKind{-1}, WeaponGrade::D), 0) << "a kind below the first";
 }
@@ -169,7 +212,12 @@ TEST_F(WorldArtTest, AGunOfAKindThatThereIsNotIsShapedAsThePistolWhoseMuzzleItHa
 }
 
 TEST_F(WorldArtTest, APaletteTintsOnePawAndLetsGoOfThePreviousOne) {
-  Node& paw = *WorldArt::InstantiatePrefab(WorldArt::Catalog()->LeftHandPrefab, nullptr, " ");
+  Node* const shipped = WorldArt::InstantiatePrefab(WorldArt::Catalog()->LeftHandPrefab, nullptr, " ");
+  ASSERT_TRUE(shipped && shipped->Get<FirstPersonHandArtRig>()) << "There is no left paw with its rig.";
+  Node& paw = *shipped;
+  for (const char* piece : {"Fur", "Sleeve", "Toes"}) {
+    ASSERT_TRUE(paw.Find(piece) && paw.Find(piece)->Get<Renderer>()) << "The left paw has no " << piece << ".";
+  }
   auto& rig = *paw.Get<FirstPersonHandArtRig>();
   const auto materialOf = [&](const char* piece) { return paw.Find(piece)->Get<Renderer>()->GetMaterial(); };
   const MaterialRef shared = materialOf("Fur");
@@ -192,7 +240,9 @@ TEST_F(WorldArtTest, AModelledHealthBarShrinksToTheLeftInFrontOfTheWorld) {
       "components": {"WorldHealthBarRig": {"fill": "Fill"}},
       "children": [{"name": "Fill", "scale": [2, 1, 1], "components": {"MeshRenderer":
           {"material": {"shader": "Shaders/Solid", "properties": {"_BaseColor": "#00FF00"}}}}}]})");
-  Node& bar = *WorldArt::InstantiatePrefab(catalog.EnemyHealthBarPrefab, nullptr);
+  Node* const made = WorldArt::InstantiatePrefab(catalog.EnemyHealthBarPrefab, nullptr);
+  ASSERT_TRUE(made && made->Get<WorldHealthBarRig>());
+  Node& bar = *made;
   bar.Get<WorldHealthBarRig>()->SetFraction(0.5);
   bar.Get<WorldHealthBarRig>()->SetFraction(0.25);
 

@@ -46,9 +46,6 @@ constexpr GunVoice GunVoices[] = {
 };
 static_assert(OneRowPerValue<WeaponKind>(GunVoices), "GunVoices: a gun's sound for each weapon kind");
 
-/// An unknown kind sounds like the single shot.
-Sfx FireSound(WeaponKind kind) { return RowFor(GunVoices, kind, WeaponKind::Single).sound; }
-
 Sfx DrawSound(WeaponGrade grade) {
   if (grade == WeaponGrade::S) return Sfx::WeaponDrawnHigh;
   return grade == WeaponGrade::B || grade == WeaponGrade::A ? Sfx::WeaponDrawnMid : Sfx::WeaponDrawnLow;
@@ -78,6 +75,8 @@ void GameAudio::Play(Sfx id, float volumeScale) { PlayDelayed(id, 0, volumeScale
 void GameAudio::PlayDelayed(Sfx id, float delaySeconds, float volumeScale) {
   PlayOn(service.Get(), id, volumeScale, delaySeconds);
 }
+
+Sfx GameAudio::FireSound(WeaponKind kind) { return RowFor(GunVoices, kind, WeaponKind::Single).sound; }
 
 void GameAudio::PlayFire(WeaponKind kind, WeaponGrade grade, bool drone) {
   if (!service) return;

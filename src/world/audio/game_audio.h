@@ -38,6 +38,8 @@ class GameAudio {
   static void PlayDelayed(Sfx id, float delaySeconds, float volumeScale = 1.0f);
   /// Better grades sound deeper; the drone's gun sounds smaller.
   static void PlayFire(content::WeaponKind kind, content::WeaponGrade grade, bool drone);
+  /// The effect that a gun of this kind fires with. A kind that there is not sounds like the single shot.
+  static Sfx FireSound(content::WeaponKind kind);
   static void PlayWeaponDrawn(content::WeaponGrade grade, float delaySeconds);
   static void PlayFootstep(int stageCycleIndex);
 

@@ -2,7 +2,8 @@
 
 namespace cindervale::world {
 
-/// The sound effects. The four gun voices follow the order of WeaponKind, the five footsteps that of the stage themes.
+/// The sound effects. The footsteps follow the order of the stage themes. Each weapon kind's gun has a voice of its
+/// own, beside the others here, which its row in `GunVoices` (game_audio.cpp) names.
 enum class Sfx : int {
   UiClick,
   UiSelect,

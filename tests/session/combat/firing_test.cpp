@@ -140,7 +140,7 @@ TEST_F(FiringTest, AWeaponMayBeSwappedAwayAndForgottenInMidAim) {
 TEST_F(FiringTest, ASteadyFireAllocatesNothingOnceWarm) {
   // Damage numbers are the battle view's business; without it a shot is only the session's and the world's.
   range.GetNode().Get<SoftLaunchBattleView>()->Destroy();
-  for (const WeaponKind kind : {Single, Shotgun, Piercing, Explosive}) {
+  for (const WeaponKind kind : EnumValues<WeaponKind>) {
     state.Enemies->clear();
     for (const int slot : {LeftHandSlot, RightHandSlot, DroneSlot}) Equip(slot, kind);
     for (const double x : {0.0, 1.2, -1.2, 2.4}) AddEnemy(x, 8);
