@@ -34,6 +34,9 @@ if(CINDERVALE_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -Og -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
   add_link_options(${sanitizers})
+  # Every program, and no library, carries the sanitisers' options.
+  add_library(sanitiser_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitiser_options.cpp)
+  link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:sanitiser_options>")
 else()
   # Debian's hardening: checked copies and formats, guarded stacks that grow a page at a time, and marked branch
   # targets. The checked copies need optimisation, and the sanitisers watch the same calls better. Not every target has

@@ -30,6 +30,8 @@ BEGIN {
   for (n = 1; n <= count; ++n) may["tests/" layer_names[n]] = layer_names[n] " " may[layer_names[n]] " tests/support"
   may["tests/backend"] = may["tests/backend"] " platform tools/leaderboard"
   may["tests/ui"] = may["tests/ui"] " tools/playtest tools/leaderboard"
+  # The checks of the sanitisers' runtime use none of the game.
+  may["tests/sanitisers"] = ""
 }
 
 function refuse(reason) {
