@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace cindervale::engine {
@@ -29,6 +30,9 @@ struct TextStyle {
   bool autoSize = false;
   double minSize = 18;
   double maxSize = 72;
+  /// Characters after which a line may also break, as it may after a space, though they stay on their line and count
+  /// in its width: "/" lets a path wrap between its folders.
+  std::string breakAfter;
 
   bool operator==(const TextStyle&) const = default;
 };
