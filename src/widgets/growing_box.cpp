@@ -50,11 +50,16 @@ void GrowingBox::Fit() {
   _fittedRoom = room;
 
   const double most = std::max(0.0, room - _frameSize.y);
-  double scale = 1;
-  std::vector<double> growth = Growth(scale);
-  while (Sum(growth) > most && scale > SmallestScale) growth = Growth(scale *= ShrinkStep);
-  for (const Line& line : _lines) {
-    if (line.label) line.label->SetStyle(Scaled(line.style, scale));
+  std::vector<double> scales(_lines.size(), 1.0);
+  std::vector<double> growth = Growth(scales);
+  // Only the labels that want more room give up size for it: a short line beside a long one keeps its own.
+  const std::vector<double> wanted = growth;
+  for (double scale = ShrinkStep; Sum(growth) > most && scale > SmallestScale; scale *= ShrinkStep) {
+    for (std::size_t i = 0; i < _lines.size(); ++i) scales[i] = wanted[i] > 0 ? scale : 1;
+    growth = Growth(scales);
+  }
+  for (std::size_t i = 0; i < _lines.size(); ++i) {
+    if (_lines[i].label) _lines[i].label->SetStyle(Scaled(_lines[i].style, scales[i]));
   }
   Place(growth);
 }
@@ -77,9 +82,10 @@ void GrowingBox::PinUnderTop(CanvasRect& rect, Span span) {
   rect.Pin({minAnchor, 1}, {maxAnchor, 1}, {left, -span.bottom}, {right, -span.top});
 }
 
-std::vector<double> GrowingBox::Growth(double scale) const {
+std::vector<double> GrowingBox::Growth(const std::vector<double>& scales) const {
   std::vector<double> growth;
-  for (const Line& line : _lines) {
+  for (std::size_t i = 0; i < _lines.size(); ++i) {
+    const Line& line = _lines[i];
     const TextLabel* label = line.label.Get();
     if (!label || !label->GetFont()) {
       growth.push_back(0);
@@ -87,7 +93,7 @@ std::vector<double> GrowingBox::Growth(double scale) const {
     }
     const Vec2 margin = label->Margin().Total();
     const Vec2 box(label->GetRect().Size().x - margin.x, Unbounded);
-    const double needed = LayOutText(label->Text(), *label->GetFont(), Scaled(line.style, scale), box).size.y;
+    const double needed = LayOutText(label->Text(), *label->GetFont(), Scaled(line.style, scales[i]), box).size.y;
     growth.push_back(std::max(0.0, needed + margin.y - (line.span.bottom - line.span.top)));
   }
   return growth;

@@ -11,7 +11,8 @@ namespace cindervale::ui {
 /// A box of labels in a popup's frame that grows with their lines, so that a text of any length shows whole: each label
 /// as tall as its text needs at its width and size, the box with them, what lies under the box in the frame moved down,
 /// and the frame grown about its middle. A frame that would come nearer than `margin` to its parent's top or foot stays
-/// there, and the labels' text is set smaller until it fits. Texts that fit their labels change nothing.
+/// there, and the text of the labels that grow is set smaller until it fits. Texts that fit their labels change
+/// nothing.
 class GrowingBox {
  public:
   GrowingBox() = default;
@@ -37,8 +38,8 @@ class GrowingBox {
 
   static Span SpanOf(const CanvasRect& rect);
   static void PinUnderTop(CanvasRect& rect, Span span);
-  /// How much taller than now each label must be, with its text at `scale` times its own size.
-  std::vector<double> Growth(double scale) const;
+  /// How much taller than it was taken each label must be, with its text at `scales` times its own size.
+  std::vector<double> Growth(const std::vector<double>& scales) const;
   void Place(const std::vector<double>& growth) const;
 
   Handle<CanvasRect> _frame;

@@ -129,7 +129,7 @@ class Paragraph {
     for (std::size_t i = 0; i < rest.size(); ++i) {
       if (rest[i].code == U'\n') return i + 1;
       pen += rest[i].advance;
-      if (IsGap(rest[i])) {
+      if (_breaksAfter.empty() && IsGap(rest[i])) {
         lastBreak = i + 1;
       } else if (i > 0 && pen - Tracking(rest[i]) > width + Slack) {
         _splitsWord |= lastBreak == 0;

@@ -30,8 +30,8 @@ struct TextStyle {
   bool autoSize = false;
   double minSize = 18;
   double maxSize = 72;
-  /// Characters after which a line may also break, as it may after a space, though they stay on their line and count
-  /// in its width: "/" lets a path wrap between its folders.
+  /// Where set, the characters after which a line may break, in place of spaces. They stay on their line and count in
+  /// its width: "/" wraps a path between its folders, and never at a space inside a folder's name.
   std::string breakAfter;
 
   bool operator==(const TextStyle&) const = default;

@@ -628,11 +628,14 @@ TEST_P(ScreenFitTest, TheSaveNoticeShowsItsFolderWholeAtAnyLength) {
     for (const auto& [width, height] : {std::pair{540, 960}, {600, 800}, {1080, 2340}}) {
       options.launch.width = width;
       options.launch.height = height;
-      std::optional<double> shortSize;
+      std::optional<Vec2> shortSizes;
       for (const Place& place : places) {
         SCOPED_TRACE(Format("{0} at {1}x{2}: {3}", language, width, height, place.what));
         options.launch.dataFolder = place.folder;
         dataFolder.Write((place.folder + "/user-data.json").substr(root.size() + 1), "{");
+        // At one instant, so that every place keeps its save under one name.
+        simulation.reset();
+        options.now = ManualClock::DefaultStart;
         Start();
         Play("wait 0.4");
         ASSERT_EQ(Ui().ActivePopup(), PopupId::SaveNotice);
@@ -659,13 +662,15 @@ TEST_P(ScreenFitTest, TheSaveNoticeShowsItsFolderWholeAtAnyLength) {
             << "every character of the place, and nothing in their stead";
         EXPECT_EQ(TextOf("SaveNoticeFolder"), place.folder + "/");
 
-        const double size = The<TextLabel>("SaveNoticeFolder").Layout().fontSize;
-        if (!shortSize) shortSize = size;
+        const Vec2 sizes(The<TextLabel>("SaveNoticeFolder").Layout().fontSize,
+                         The<TextLabel>("SaveNoticeName").Layout().fontSize);
+        if (!shortSizes) shortSizes = sizes;
         if (place.atItsSize) {
-          EXPECT_EQ(size, *shortSize);
+          EXPECT_EQ(sizes.x, shortSizes->x);
         } else {
-          EXPECT_LT(size, *shortSize);
+          EXPECT_LT(sizes.x, shortSizes->x);
         }
+        EXPECT_EQ(sizes.y, shortSizes->y) << "the name keeps its size beside a long folder";
         Play("tap SaveNoticeOk");
         EXPECT_EQ(Ui().ActivePopup(), PopupId::None);
       }
