@@ -90,6 +90,7 @@ void TextLabel::Describe(Fields& fields) {
   fields("size", _style.size)("align", _style.align)("wrap", _style.wrap)("overflow", _style.overflow);
   fields("rich", _style.rich)("spacing", _style.characterSpacing)("lineSpacing", _style.lineSpacing);
   fields("autoSize", _style.autoSize)("minSize", _style.minSize)("maxSize", _style.maxSize);
+  fields("breakAfter", _style.breakAfter);
   fields("material", _material)("outline", _outlineWidth)("outlineColor", _outlineColor)("dilation", _dilation);
 }
 

@@ -25,6 +25,7 @@ class TextLabel final : public Graphic, public SizedContent {
   const std::shared_ptr<Font>& GetFont() const;
   void SetFont(std::shared_ptr<Font> font);
 
+  const TextStyle& Style() const { return _style; }
   void SetStyle(const TextStyle& style);
   double FontSize() const { return _style.size; }
   void SetFontSize(double size) { Restyle(_style.size, size); }

@@ -30,7 +30,11 @@ Characters WithoutTrailingGaps(Characters characters) {
 class Paragraph {
  public:
   Paragraph(std::string_view text, const Font& font, const TextStyle& style, double size, double width)
-      : _font(font), _style(style), _size(size * font.Scale()), _characters(ParseText(text, _size, style.rich)) {
+      : _font(font),
+        _style(style),
+        _size(size * font.Scale()),
+        _characters(ParseText(text, _size, style.rich)),
+        _breaksAfter(DecodeUtf8(style.breakAfter)) {
     for (PlacedCharacter& character : _characters) Shape(character);
     for (Characters rest = _characters; !rest.empty();) {
       _lines.push_back(rest.first(LineLength(rest, style.wrap ? width : Infinity)));
@@ -125,11 +129,13 @@ class Paragraph {
     for (std::size_t i = 0; i < rest.size(); ++i) {
       if (rest[i].code == U'\n') return i + 1;
       pen += rest[i].advance;
-      if (IsGap(rest[i])) {
+      if (_breaksAfter.empty() && IsGap(rest[i])) {
         lastBreak = i + 1;
       } else if (i > 0 && pen - Tracking(rest[i]) > width + Slack) {
         _splitsWord |= lastBreak == 0;
         return lastBreak == 0 ? i : lastBreak;
+      } else if (_breaksAfter.find(rest[i].code) != std::u32string::npos) {
+        lastBreak = i + 1;
       }
     }
     return rest.size();
@@ -157,6 +163,7 @@ class Paragraph {
   const TextStyle& _style;
   double _size;
   std::vector<PlacedCharacter> _characters;
+  std::u32string _breaksAfter;
   /// Each has its trailing spaces and line feed, so none is empty.
   std::vector<Characters> _lines;
   bool _splitsWord = false;

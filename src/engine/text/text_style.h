@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace cindervale::engine {
@@ -29,6 +30,9 @@ struct TextStyle {
   bool autoSize = false;
   double minSize = 18;
   double maxSize = 72;
+  /// Where set, the characters after which a line may break, in place of spaces. They stay on their line and count in
+  /// its width: "/" wraps a path between its folders, and never at a space inside a folder's name.
+  std::string breakAfter;
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screen/popup.h"
+#include "widgets/growing_box.h"
 
 namespace cindervale::ui {
 
@@ -12,12 +13,16 @@ class SaveNoticePopup final : public Popup {
   void Bind(const AuthoredBinder& content) override;
   void Build(Image& content) override;
   void Refresh() override;
+  void Update() override { _place.Fit(); }
 
  private:
+  void HoldPlace(CanvasRect* frame, CanvasRect* place, CanvasRect* ok);
+
   Handle<TextLabel> _message;
-  /// The folder and the name it was kept under, as the file system spells them.
+  /// The folder and the name it was kept under, as the file system spells them, each on as many lines as it takes.
   Handle<TextLabel> _folder;
   Handle<TextLabel> _name;
+  GrowingBox _place;
 };
 
 }  // namespace cindervale::ui

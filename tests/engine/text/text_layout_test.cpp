@@ -45,6 +45,18 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndSplitsOnlyAWordThatIsTooWide) {
   EXPECT_EQ(Set("Draw a gun", {10, 500}).lineCount, 1);
 }
 
+TEST_F(TextLayoutTest, APathBreaksOnlyAfterASlashThatFitsItsLineAndInsideANameTooWide) {
+  const double width = WidthOf("가/가 가");
+  EXPECT_THAT(LinesOf(Set("가/가 가가가", {width, 500})), ElementsAre("가/가 ", "가가가")) << "by default";
+  style.breakAfter = "/";
+  EXPECT_THAT(LinesOf(Set("가/가 가가가", {width, 500})), ElementsAre("가/", "가 가가", "가"));
+  const double narrow = WidthOf("가가가/");
+  const TextLayout path = Set("/가가가가가가/가", {narrow, 500});
+  EXPECT_THAT(LinesOf(path), ElementsAre("/", "가가가", "가가가/", "가"));
+  EXPECT_EQ(path.PlainText(), "/가가가가가가/가");
+  EXPECT_LE(path.size.x, narrow);
+}
+
 TEST_F(TextLayoutTest, AnEllipsisStandsForWhatIsCutButNeverForTheFirstLine) {
   style.overflow = TextOverflow::Ellipsis;
   const double width = WidthOf("one two three");

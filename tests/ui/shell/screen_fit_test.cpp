@@ -10,6 +10,7 @@
 
 #include "content/developer_ui_policy.h"
 #include "content/lan.h"
+#include "content/local_save_service.h"
 #include "content/soft_launch_content.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
@@ -17,6 +18,7 @@
 #include "engine/canvas/fade_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/pointer_events.h"
+#include "engine/core/unicode.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -33,6 +35,12 @@ using namespace ui;
 constexpr double TextSlack = 0.5;
 /// Two controls may share this much of an edge, in screen pixels, as neighbours drawn flush do.
 constexpr double TouchSlack = 1;
+
+/// Whether `inner` lies within `outer`, give or take what neighbours drawn flush share.
+bool Holds(const Rect& outer, const Rect& inner) {
+  return inner.min.x >= outer.min.x - TouchSlack && inner.min.y >= outer.min.y - TouchSlack &&
+         inner.max.x <= outer.max.x + TouchSlack && inner.max.y <= outer.max.y + TouchSlack;
+}
 
 bool Overlap(const Rect& a, const Rect& b) {
   const Rect shared = a.Intersection(b);
@@ -583,6 +591,91 @@ TEST_P(ScreenFitTest, ToastsOverFullSheets) {
     ExpectToastOffTheHudReadings();
     Play("back\nwait 0.3");
   });
+}
+
+/// A data folder under `root` that is `characters` long, in names of Latin and Hangul, some with spaces.
+std::string FolderOfLength(const std::string& root, std::size_t characters) {
+  constexpr std::string_view Names[] = {"alexandra.richardson", "게임 저장",  ".local", "share",
+                                        "cindervale",           "세이브-모음"};
+  std::string folder = root;
+  for (std::size_t i = 0; DecodeUtf8(folder).size() + 1 < characters; ++i) {
+    const std::u32string name = DecodeUtf8(Names[i % std::size(Names)]);
+    folder += '/' + EncodeUtf8(name.substr(0, characters - DecodeUtf8(folder).size() - 1));
+  }
+  return folder;
+}
+
+/// The notice names the folder where it kept a save whole, in its box, at any length: on as many lines as it takes, at
+/// the size of a short folder's line while the frame can grow on the screen, and smaller only past that.
+TEST_P(ScreenFitTest, TheSaveNoticeShowsItsFolderWholeAtAnyLength) {
+  struct Place {
+    const char* what;
+    std::string folder;
+    bool atItsSize;
+  };
+  const std::string root = dataFolder.Path();
+  const Place places[] = {
+      {"a short folder", root, true},
+      {"about 60 characters", FolderOfLength(root, 60), true},
+      {"about 120", FolderOfLength(root, 120), true},
+      {"about 250", FolderOfLength(root, 250), true},
+      {"a single name of 80", root + "/" + std::string(40, 'n') + "한글폴더" + std::string(36, 'm'), true},
+      {"more than a screen holds", FolderOfLength(root, 2500), false},
+  };
+  const char* frameName = IsAuthored() ? "SaveNoticeContent" : "SaveNoticeFrame";
+  for (const char* language : {"ko", "en"}) {
+    options.launch.language = language;
+    for (const auto& [width, height] : {std::pair{540, 960}, {600, 800}, {1080, 2340}}) {
+      options.launch.width = width;
+      options.launch.height = height;
+      std::optional<Vec2> shortSizes;
+      for (const Place& place : places) {
+        SCOPED_TRACE(Format("{0} at {1}x{2}: {3}", language, width, height, place.what));
+        options.launch.dataFolder = place.folder;
+        dataFolder.Write((place.folder + "/user-data.json").substr(root.size() + 1), "{");
+        // At one instant, so that every place keeps its save under one name.
+        simulation.reset();
+        options.now = ManualClock::DefaultStart;
+        Start();
+        Play("wait 0.4");
+        ASSERT_EQ(Ui().ActivePopup(), PopupId::SaveNotice);
+        ExpectEverythingFits("the notice");
+
+        const Rect screen = Ui().CanvasNode()->Get<CanvasRect>()->ScreenRect();
+        for (const Graphic* graphic : Named(frameName).GetAllInChildren<Graphic>()) {
+          if (!Canvases::IsVisible(*graphic)) continue;
+          EXPECT_TRUE(Holds(screen, graphic->GetRect().ScreenRect())) << graphic->GetNode().Path() << " is off screen";
+        }
+        const Rect frame = Named(frameName).Get<CanvasRect>()->ScreenRect();
+        const Rect box = Named("SaveNoticePlace").Get<CanvasRect>()->ScreenRect();
+        EXPECT_TRUE(Holds(frame, box)) << "the box runs out of the frame";
+        std::string shown;
+        for (const char* line : {"SaveNoticeFolder", "SaveNoticeName"}) {
+          const TextLabel& label = The<TextLabel>(line);
+          const TextLayout& layout = label.Layout();
+          shown += layout.PlainText();
+          EXPECT_FALSE(layout.truncated) << line;
+          EXPECT_LE(layout.size.y, label.GetRect().Size().y + TextSlack) << line << " runs out of its label";
+          EXPECT_TRUE(Holds(box, label.GetRect().ScreenRect())) << line << " runs out of the box";
+        }
+        EXPECT_EQ(shown, LocalSaveService::SetAsideSave())
+            << "every character of the place, and nothing in their stead";
+        EXPECT_EQ(TextOf("SaveNoticeFolder"), place.folder + "/");
+
+        const Vec2 sizes(The<TextLabel>("SaveNoticeFolder").Layout().fontSize,
+                         The<TextLabel>("SaveNoticeName").Layout().fontSize);
+        if (!shortSizes) shortSizes = sizes;
+        if (place.atItsSize) {
+          EXPECT_EQ(sizes.x, shortSizes->x);
+        } else {
+          EXPECT_LT(sizes.x, shortSizes->x);
+        }
+        EXPECT_EQ(sizes.y, shortSizes->y) << "the name keeps its size beside a long folder";
+        Play("tap SaveNoticeOk");
+        EXPECT_EQ(Ui().ActivePopup(), PopupId::None);
+      }
+    }
+  }
 }
 
 TEST_P(ScreenFitTest, InKorean) { TourBothShapes("ko"); }
