@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# tests/sanitisers/program_options_test.sh FOLDER: every program in the sanitised build FOLDER, as anyone would start
-# it, checks for leaks and leaves the runtime's guess at thread-locals off.
+# tests/sanitisers/program_options_test.sh LIST: every program of the sanitised build that LIST names, a line each, as
+# anyone would start it, checks for leaks and leaves the runtime's guess at thread-locals off.
 set -euo pipefail
-mapfile -t programs < <(find "$1" -maxdepth 1 -type f -executable ! -name '*.so*' | sort)
+mapfile -t programs <"$1"
 ((${#programs[@]})) || { echo "No programs in $1"; exit 1; }
 failed=0
 for program in "${programs[@]}"; do
