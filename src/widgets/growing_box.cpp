@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
-#include <utility>
+#include <string_view>
 
 #include "engine/text/text_layout.h"
 
@@ -43,10 +43,9 @@ void GrowingBox::Fit() {
   if (!_frame || !_box) return;
   const CanvasRect* parent = _frame->Parent();
   const double room = parent ? parent->Size().y - 2 * _margin : Unbounded;
-  std::vector<std::string> texts;
-  for (const Line& line : _lines) texts.push_back(line.label ? line.label->Text() : std::string());
-  if (texts == _fittedTexts && room == _fittedRoom) return;
-  _fittedTexts = std::move(texts);
+  if (IsFittedTo(room)) return;
+  _fittedTexts.clear();
+  for (const Line& line : _lines) _fittedTexts.push_back(line.label ? line.label->Text() : std::string());
   _fittedRoom = room;
 
   const double most = std::max(0.0, room - _frameSize.y);
@@ -62,6 +61,15 @@ void GrowingBox::Fit() {
     if (_lines[i].label) _lines[i].label->SetStyle(Scaled(_lines[i].style, scales[i]));
   }
   Place(growth);
+}
+
+bool GrowingBox::IsFittedTo(double room) const {
+  if (room != _fittedRoom || _fittedTexts.size() != _lines.size()) return false;
+  for (std::size_t i = 0; i < _lines.size(); ++i) {
+    const TextLabel* label = _lines[i].label.Get();
+    if ((label ? std::string_view(label->Text()) : std::string_view()) != _fittedTexts[i]) return false;
+  }
+  return true;
 }
 
 GrowingBox::Span GrowingBox::SpanOf(const CanvasRect& rect) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas/text_label.h"
@@ -10,9 +11,9 @@ namespace cindervale::ui {
 
 /// A box of labels in a popup's frame that grows with their lines, so that a text of any length shows whole: each label
 /// as tall as its text needs at its width and size, the box with them, what lies under the box in the frame moved down,
-/// and the frame grown about its middle. A frame that would come nearer than `margin` to its parent's top or foot stays
-/// there, and the text of the labels that grow is set smaller until it fits. Texts that fit their labels change
-/// nothing.
+/// and the frame grown about its middle. The frame stands in the middle of its parent: one that would come nearer than
+/// `margin` to the parent's top or foot stays there, and the text of the labels that grow is set smaller until it fits.
+/// Texts that fit their labels change nothing.
 class GrowingBox {
  public:
   GrowingBox() = default;
@@ -37,6 +38,8 @@ class GrowingBox {
   };
 
   static Span SpanOf(const CanvasRect& rect);
+  /// Whether the labels still hold the texts last fitted, in a parent that gives the same room.
+  bool IsFittedTo(double room) const;
   static void PinUnderTop(CanvasRect& rect, Span span);
   /// How much taller than it was taken each label must be, with its text at `scales` times its own size.
   std::vector<double> Growth(const std::vector<double>& scales) const;
