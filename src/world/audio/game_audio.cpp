@@ -46,6 +46,16 @@ constexpr GunVoice GunVoices[] = {
 };
 static_assert(OneRowPerValue<WeaponKind>(GunVoices), "GunVoices: a gun's sound for each weapon kind");
 
+consteval bool EachGunSoundsAsItself() {
+  for (const GunVoice& voice : GunVoices) {
+    for (const GunVoice& other : GunVoices) {
+      if (&voice != &other && voice.sound == other.sound) return false;
+    }
+  }
+  return true;
+}
+static_assert(EachGunSoundsAsItself(), "GunVoices: each kind's gun has a voice of its own");
+
 Sfx DrawSound(WeaponGrade grade) {
   if (grade == WeaponGrade::S) return Sfx::WeaponDrawnHigh;
   return grade == WeaponGrade::B || grade == WeaponGrade::A ? Sfx::WeaponDrawnMid : Sfx::WeaponDrawnLow;
