@@ -1,5 +1,6 @@
 """Holds the balance tables to the pacing they are tuned for. docs/balance.md explains the figures."""
 
+import csv
 import json
 import math
 import tempfile
@@ -10,7 +11,6 @@ from driver import PLAYTEST, expect, in_parallel, play
 MINUTE = 60
 HOUR = 3600
 GRADES = "DCBAS"
-KINDS = ["Single", "Shotgun", "Piercing", "Explosive"]
 NEVER = math.inf
 
 
@@ -113,10 +113,17 @@ def pacing(short):
     expect(not missed, "; ".join(missed))
 
 
-def seconds_to_clear(new_record, kind, round_number, attack_level):
-    """How long three guns of one kind take over a round of stage 10. A lost round takes for ever."""
-    grade = GRADES.index("B")
-    definition = {"DefinitionId": 1 + grade * len(KINDS) + kind, "Kind": kind, "Grade": grade, "UpgradeLevel": 0}
+def weapons_of_grade(grade):
+    """The id of each kind's weapon of a grade, by the kind's name, as the balance table has them."""
+    with open("assets/Balance/Weapons.csv", newline="", encoding="utf-8") as table:
+        rows = csv.DictReader(line for line in table if not line.startswith("#"))
+        return {row["Kind"]: int(row["Id"]) for row in rows if row["Grade"] == grade}
+
+
+def seconds_to_clear(new_record, weapon_id, round_number, attack_level):
+    """How long three guns of one weapon take over a round of stage 10. A lost round takes for ever."""
+    # The game takes a stored weapon's kind and grade from its id.
+    definition = {"DefinitionId": weapon_id, "UpgradeLevel": 0}
     record = new_record | {
         "Stage": 10,
         "Round": round_number,
@@ -129,11 +136,11 @@ def seconds_to_clear(new_record, kind, round_number, attack_level):
     return next((second for second, place in enumerate(places, 1) if place != round_number), NEVER)
 
 
-def attack_level_needed(new_record, kind, round_number):
+def attack_level_needed(new_record, weapon_id, round_number):
     too_low, enough = 16, 80
     while enough - too_low > 1:
         level = (too_low + enough) // 2
-        if seconds_to_clear(new_record, kind, round_number, level) == NEVER:
+        if seconds_to_clear(new_record, weapon_id, round_number, level) == NEVER:
             too_low = level
         else:
             enough = level
@@ -145,10 +152,11 @@ def weapons(short):
     new_record = play(PLAYTEST, [], ["progress"])[-1]["progress"]
     rounds = [5] if short else [1, 3, 5]
 
-    def needs(kind):
-        return [attack_level_needed(new_record, kind, number) for number in rounds]
+    def needs(weapon_id):
+        return [attack_level_needed(new_record, weapon_id, number) for number in rounds]
 
-    levels = dict(zip(KINDS, in_parallel(needs, range(len(KINDS)))))
+    kinds = weapons_of_grade("B")
+    levels = dict(zip(kinds, in_parallel(needs, kinds.values())))
     print(f"  attack level needed for rounds {rounds} of stage 10: {levels}")
     # The boss round is where a climb stops. A grade is worth eight levels.
     at_boss = [needed[-1] for needed in levels.values()]
