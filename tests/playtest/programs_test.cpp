@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
@@ -52,6 +53,20 @@ TEST_F(Programs, TheDriverPrintsOnlyItsReportsAndQuitsInOrder) {
 
   constexpr std::size_t PngSizeOffset = 16;
   EXPECT_EQ(folder.Read("wide.png").substr(PngSizeOffset, 8), std::string("\0\0\x01\x40\0\0\0\xB4", 8));
+}
+
+TEST_F(Programs, AnUnreadableSaveInADataFolderNamedFromHereIsNamedFromTheRoot) {
+  folder.Write("saves/user-data.json", "{ broken");
+  const Outcome run = Playtest("--data-dir ./saves/. -", "wait 0.5\ntexts\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+
+  const Json texts = ParseJson(run.output)["texts"];
+  std::string named;
+  for (const Json& text : texts) {
+    if (text["path"].get<std::string>().ends_with("/SaveNoticeFolder")) named = text["text"].get<std::string>();
+  }
+  // The folder's own name as the system gives it, which is how the game finds where it was started.
+  EXPECT_EQ(named, std::filesystem::canonical(folder.Path()).string() + "/saves/");
 }
 
 TEST_F(Programs, TheDriverFailsWithTheReason) {
