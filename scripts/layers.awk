@@ -1,9 +1,11 @@
-# Reads the project's files, one path a line, and then "file:line:#include ..." lines of src, tests, tools and bench, as
-# directives.awk prints them. Fails on an include that goes against the layers. An include counts wherever it resolves,
-# quoted or angled, as the compiler finds it: beside the file for quotes, then under src/, tools/ and tests/ (the
-# include paths), with "." and ".." taken as the file system takes them. What resolves nowhere is a library's. An
-# include spelt by a macro, by an absolute path or climbing out of the project could reach any file unseen, so each is
-# refused, and so are #include_next and #import.
+# Reads the real place of each file that the includes may name, a line each (the path as named, a tab, and the file it
+# really is, from the root when it lies in the project), and then "file:line:#include ..." lines of src, tests, tools
+# and bench, as directives.awk prints them. Fails on an include that goes against the layers. An include counts where
+# the compiler finds it: beside the file for quotes, then under src/, tools/ and tests/ (the include paths), through
+# links and ".." as the file system takes them; what it finds nowhere there is a system's or a library's. One that
+# leads out of the code's folders, or is spelt by a macro, by an absolute path or climbing out of the project, could
+# reach any file unseen, so each is refused, and so are #include_next and #import. With -v listing=1, it reads the
+# includes alone and prints instead each path that they may name, for their real places to be looked up.
 BEGIN {
   FS = ":"
   order = "engine content widgets world ports session ui publisher backend platform app"
@@ -47,30 +49,32 @@ function part_of(file,    steps) {
   return steps[1] "/" steps[2]
 }
 
-# The path with its "." and empty steps left out and each ".." taking back the step before; "" when a ".." would leave
-# the project.
-function tidy(path,    steps, count, n, kept, depth, tidied) {
+# Whether the path, without its "." and empty steps and with each ".." taking back the step before, leaves the
+# project.
+function climbs(path,    steps, count, n, depth) {
   count = split(path, steps, "/")
   depth = 0
   for (n = 1; n <= count; ++n) {
     if (steps[n] == "" || steps[n] == ".") continue
-    if (steps[n] != "..") kept[++depth] = steps[n]
-    else if (depth-- == 0) return ""
+    if (steps[n] != "..") ++depth
+    else if (depth-- == 0) return 1
   }
-  tidied = depth ? kept[1] : "."
-  for (n = 2; n <= depth; ++n) tidied = tidied "/" kept[n]
-  return tidied
+  return 0
 }
 
-# The project file that path names, or ""; sets climbed when the path leaves the project.
-function project_file(path,    tidied) {
-  tidied = tidy(path)
-  if (tidied == "") climbed = 1
-  return tidied in known ? tidied : ""
+# The file that path names as the project's root sees it, or ""; sets climbed when the path leaves the project.
+function project_file(path) {
+  if (listing && !(path in listed)) {
+    listed[path] = 1
+    print path
+  }
+  if (path in real) return real[path]
+  if (climbs(path)) climbed = 1
+  return ""
 }
 
-# Sets included (the name between the marks, "" for one that a macro spells) and climbed, and returns the project file
-# the include resolves to, or "".
+# Sets included (the name between the marks, "" for one that a macro spells) and climbed, and returns the file the
+# include leads to, from the root when it lies in the project, or "".
 function resolve(file, line,    folder, quoted, roots, n, found) {
   included = line
   sub(/^[ \t\f\v]*#[ \t\f\v]*include[ \t\f\v]*/, "", included)
@@ -93,8 +97,16 @@ function resolve(file, line,    folder, quoted, roots, n, found) {
   return ""
 }
 
-FNR == NR {
-  known[$0] = 1
+FILENAME == ARGV[1] && !listing {
+  at = index($0, "\t")
+  real[substr($0, 1, at - 1)] = substr($0, at + 1)
+  next
+}
+
+listing {
+  text = $0
+  sub(/^[^:]*:[^:]*:/, "", text)
+  resolve($1, text)
   next
 }
 
@@ -105,11 +117,16 @@ FNR == NR {
   target = resolve($1, text)
   library = included
   while (sub(/^\.\.?\//, "", library)) continue
-  if (target != "" && included ~ /(^|\/)\.\.?\//) included = included " (" target ")"
+  # Where the name alone does not say which file it is, the message says.
+  if (target != "" && substr("/" target, length(target) + 1 - length(included)) != "/" included) {
+    included = included " (" target ")"
+  }
   if (!(from in may)) refuse(from " is in no list of scripts/layers.awk")
   else if (text ~ /^[ \t\f\v]*#[ \t\f\v]*(include_next|import)/) refuse("only #include may include: " text)
   else if (included == "") refuse("an include that a macro spells cannot be checked: " text)
   else if (included ~ /^\//) refuse("an include names its file by an absolute path: " included)
+  else if (target ~ /^\//) refuse(included " leads out of the project")
+  else if (target != "" && target !~ /^(src|tests|tools|bench)\//) refuse(included " leads out of the code's folders")
   else if (target != "") {
     to = part_of(target)
     if (to != from && index(" " may[from] " ", " " to " ") == 0) refuse(from " may not include " included)
