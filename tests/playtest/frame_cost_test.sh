@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/frame-cost against drivers of a line or two: one that never answers, three that fail (one of them after the
-# limit), five whose stats line is missing, empty, short of a figure or holds one that is no whole number, and one that
-# works; and options and limits without a number. A run may take three seconds here, unless a case gives its own limit,
-# and each case thirty.
+# limit), five whose stats line is missing, empty, short of a figure or holds one that is no whole number, one that
+# prints two stats lines, one whose figures stand in a line that is no JSON, and one that works; and options and limits
+# without a number. A run may take three seconds here, unless a case gives its own limit, and each case thirty.
 set -euo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(realpath "$(mktemp -d)")
@@ -22,6 +22,8 @@ driver empty 'echo "{\"stats\":{}}"'
 driver short 'echo "{\"stats\":{\"frames\":1,\"update_us_p50\":30}}"'
 driver unsure 'echo "{\"stats\":{\"frames\":1,\"update_us_p50\":null,\"update_us_p99\":200}}"'
 driver rounded 'echo "{\"stats\":{\"frames\":1,\"update_us_p50\":30,\"update_us_p99\":200.5}}"'
+driver twice 'for p50 in 30 31; do echo "{\"stats\":{\"frames\":1,\"update_us_p50\":$p50,\"update_us_p99\":200}}"; done'
+driver garbled 'echo "{\"stage\":2}"; echo "[info] \"stats\": {\"update_us_p50\": 30, \"update_us_p99\": 200}"'
 driver works 'read -r _ seconds; echo "{\"stats\":{\"frames\":1,\"update_us_p50\":$seconds,\"update_us_p99\":200}}"'
 
 usage='usage: scripts/frame-cost [--rounds N] [--seconds S] [DRIVER...]'
@@ -42,6 +44,8 @@ cases=(
   "1|scripts/frame-cost: $work/short printed no update_us_p99 in the shipped run|short"
   "1|scripts/frame-cost: $work/unsure printed update_us_p50 as null, not a whole number, in the shipped run|unsure"
   "1|scripts/frame-cost: $work/rounded printed update_us_p99 as 200.5, not a whole number, in the shipped run|rounded"
+  "1|scripts/frame-cost: $work/twice printed 2 stats lines in the shipped run|twice"
+  "1|scripts/frame-cost: $work/garbled printed line 2, which is no JSON, in the shipped run|garbled"
   "0|$work/works${tab}post-launch${tab}7${tab}200|--rounds 1 --seconds 7 works"
 )
 failed=0

@@ -8,6 +8,7 @@
 #include "support/content_fixture.h"
 #include "support/recording_audio_device.h"
 #include "support/sfx_clips.h"
+#include "support/shipped_art.h"
 #include "widgets/runtime_haptics.h"
 #include "widgets/ui_motion_catalog.h"
 #include "world/art/world_art.h"
@@ -43,6 +44,8 @@ class BattleTest : public ContentTest, public world::EnemyOwner {
     world::GameAudio::Initialize(host);
     view.UseSurroundings(Effects());
   }
+
+  void SetUp() override { RequireShippedCatalogue(); }
 
   void OnEnemyAttackImpact(world::EnemyActor&) override { ++impacts; }
   void OnEnemyKilled(world::EnemyActor&) override { ++kills; }

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "support/engine_fixture.h"
+#include "support/shipped_art.h"
 #include "world/art/world_art.h"
 #include "world/atmosphere/mobile_curve_fog_controller.h"
 #include "world/atmosphere/run_status.h"
@@ -38,6 +39,7 @@ class Moods : public test::EngineTest {
     controller->UseSurroundings({.run = *run, .streamer = *streamer});
     Step();
   }
+  void SetUp() override { test::RequireShippedCatalogue(); }
 
   StageAtmosphereProfile& Profile() const { return *streamer->ActiveAtmosphereProfile(); }
   static Color Fog() { return ShaderGlobals().GetColor("_CVLFogColor"); }

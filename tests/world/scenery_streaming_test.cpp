@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "support/engine_fixture.h"
+#include "support/shipped_art.h"
 #include "world/art/world_art.h"
 #include "world/scenery/stage1_environment_streamer.h"
 #include "world/world_setup.h"
@@ -30,6 +31,7 @@ class SceneryStreaming : public test::EngineTest {
     streamer->FollowViewer(*camera);
     streamer->ApplyStageTheme(1);
   }
+  void SetUp() override { test::RequireShippedCatalogue(); }
 
   void WalkTo(double depth, double seconds = FrameSeconds) {
     camera->SetPosition({0, 2.15, depth});

@@ -62,7 +62,6 @@ class OwnArt {
 };
 
 TEST_F(WorldArtTest, TheShippedCatalogueHasArtOfItsOwnForEveryMonsterGunAndShot) {
-  ASSERT_TRUE(WorldArt::Catalog()) << "There is no " << WorldArtCatalog::ResourcesPath << ".";
   const WorldArtCatalog& catalog = *WorldArt::Catalog();
 
   OwnArt monsters;
