@@ -89,6 +89,13 @@ bool IsWhiteSpace(char32_t codePoint) {
   return category >= UTF8PROC_CATEGORY_ZS && category <= UTF8PROC_CATEGORY_ZP;
 }
 
+bool GraphemeStarts::Begins(char32_t next) {
+  const bool begins = !_any || utf8proc_grapheme_break_stateful(Signed(_previous), Signed(next), &_state);
+  _previous = next;
+  _any = true;
+  return begins;
+}
+
 bool IsLetter(char32_t codePoint) {
   const utf8proc_category_t category = CategoryOf(codePoint);
   return category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO;

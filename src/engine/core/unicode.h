@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,19 @@ bool IsDigit(char32_t codePoint);
 bool IsControl(char32_t codePoint);
 constexpr bool IsAsciiDigit(char32_t codePoint) { return codePoint >= U'0' && codePoint <= U'9'; }
 constexpr bool IsHangulSyllable(char32_t codePoint) { return codePoint >= 0xAC00 && codePoint <= 0xD7A3; }
+
+/// Tells where each of what reads as one character begins: a letter with its marks, a flag, emoji joined into one, a
+/// Hangul syllable spelt in jamo. Fed a text's characters in order, one at a time.
+class GraphemeStarts {
+ public:
+  /// Whether `next`, the character after all those given so far, begins a new one. The first always does.
+  bool Begins(char32_t next);
+
+ private:
+  char32_t _previous = 0;
+  bool _any = false;
+  std::int32_t _state = 0;
+};
 
 /// One-to-one case mapping, the same in every locale.
 char32_t ToLower(char32_t codePoint);

@@ -35,7 +35,13 @@ class Paragraph {
         _size(size * font.Scale()),
         _characters(ParseText(text, _size, style.rich)),
         _breaksAfter(DecodeUtf8(style.breakAfter)) {
-    for (PlacedCharacter& character : _characters) Shape(character);
+    GraphemeStarts starts;
+    _clusterStarts.reserve(_characters.size() + 1);
+    for (PlacedCharacter& character : _characters) {
+      Shape(character);
+      _clusterStarts.push_back(starts.Begins(character.code));
+    }
+    _clusterStarts.push_back(true);
     for (Characters rest = _characters; !rest.empty();) {
       _lines.push_back(rest.first(LineLength(rest, style.wrap ? width : Infinity)));
       rest = rest.subspan(_lines.back().size());
@@ -122,23 +128,41 @@ class Paragraph {
     return _lines.size();
   }
 
-  /// Korean is spaced into words like English, and reads best when they stay whole.
+  /// Korean is spaced into words like English, and reads best when they stay whole. Spaces hang past the end of the
+  /// line they follow, so that none begins a line, even where the line may not break at them.
   std::size_t LineLength(Characters rest, double width) {
     std::size_t lastBreak = 0;
     double pen = 0;
     for (std::size_t i = 0; i < rest.size(); ++i) {
       if (rest[i].code == U'\n') return i + 1;
       pen += rest[i].advance;
-      if (_breaksAfter.empty() && IsGap(rest[i])) {
-        lastBreak = i + 1;
+      if (IsGap(rest[i])) {
+        const bool breaks = _breaksAfter.empty() || (lastBreak > 0 && lastBreak == i);
+        if (breaks && BeginsCluster(rest.subspan(i + 1))) lastBreak = i + 1;
       } else if (i > 0 && pen - Tracking(rest[i]) > width + Slack) {
         _splitsWord |= lastBreak == 0;
-        return lastBreak == 0 ? i : lastBreak;
+        return lastBreak == 0 ? WholeClusters(rest, i) : lastBreak;
       } else if (_breaksAfter.find(rest[i].code) != std::u32string::npos) {
         lastBreak = i + 1;
       }
     }
     return rest.size();
+  }
+
+  /// Whether what is left of the text, a tail of it, begins with what reads as one character rather than inside it.
+  bool BeginsCluster(Characters tail) const {
+    return _clusterStarts[static_cast<std::size_t>(tail.data() - _characters.data())];
+  }
+
+  /// The most of the first `count` characters of `run` that ends between two of what reads as one character, and never
+  /// less than the first of those.
+  std::size_t WholeClusters(Characters run, std::size_t count) const {
+    std::size_t whole = count;
+    while (whole > 0 && !BeginsCluster(run.subspan(whole))) --whole;
+    if (whole == 0 && !run.empty()) {
+      for (whole = 1; whole < run.size() && !BeginsCluster(run.subspan(whole));) ++whole;
+    }
+    return whole;
   }
 
   void Append(std::vector<PlacedCharacter>& shown, Characters line, std::optional<double> cutAt) const {
@@ -154,7 +178,7 @@ class Paragraph {
       pen += inked[kept].advance;
       if (kept > 0 && pen > *cutAt + Slack) break;
     }
-    const Characters head = WithoutTrailingGaps(inked.first(kept));
+    const Characters head = WithoutTrailingGaps(inked.first(WholeClusters(inked, kept)));
     shown.insert(shown.end(), head.begin(), head.end());
     shown.push_back(mark);
   }
@@ -164,6 +188,8 @@ class Paragraph {
   double _size;
   std::vector<PlacedCharacter> _characters;
   std::u32string _breaksAfter;
+  /// One for each character and one for the text's end: whether what reads as one character begins there.
+  std::vector<bool> _clusterStarts;
   /// Each has its trailing spaces and line feed, so none is empty.
   std::vector<Characters> _lines;
   bool _splitsWord = false;

@@ -18,7 +18,8 @@ struct TextStyle {
   /// The em, in canvas units.
   double size = 36;
   TextAlign align = TextAlign::Center;
-  /// Lines break between words, and inside a word that is wider than the box.
+  /// Lines break between words, and inside a word that is wider than the box, between what reads as one character
+  /// each: a letter with its marks, a flag, emoji joined into one.
   bool wrap = true;
   TextOverflow overflow = TextOverflow::Overflow;
   /// Whether `<color=#RRGGBB>` and `<size=N>` are tags. Anything malformed is shown as it is.
@@ -31,7 +32,8 @@ struct TextStyle {
   double minSize = 18;
   double maxSize = 72;
   /// Where set, the characters after which a line may break, in place of spaces. They stay on their line and count in
-  /// its width: "/" wraps a path between its folders, and never at a space inside a folder's name.
+  /// its width: "/" wraps a path between its folders, and never at a space inside a folder's name. Spaces still hang at
+  /// the end of a line rather than begin the next.
   std::string breakAfter;
 
   bool operator==(const TextStyle&) const = default;

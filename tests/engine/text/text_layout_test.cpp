@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/core/format.h"
 #include "engine/io/resources.h"
 #include "engine/text/font.h"
 #include "engine/text/font_face.h"
@@ -57,6 +58,39 @@ TEST_F(TextLayoutTest, APathBreaksOnlyAfterASlashThatFitsItsLineAndInsideANameTo
   EXPECT_LE(path.size.x, narrow);
 }
 
+TEST_F(TextLayoutTest, ASplitLetsSpacesHangAndKeepsWhatReadsAsOneCharacterWhole) {
+  for (const char* breakAfter : {"/", ""}) {
+    style.breakAfter = breakAfter;
+    SCOPED_TRACE(Format("breaking after \"{0}\"", breakAfter));
+    EXPECT_THAT(LinesOf(Set("abcdef ghi", {WidthOf("abcdef"), 500})), ElementsAre("abcdef ", "ghi"));
+    EXPECT_THAT(LinesOf(Set("/abc/  def", {WidthOf("/abc/"), 500})), ElementsAre("/abc/  ", "def"));
+  }
+
+  struct Whole {
+    const char* what;
+    std::string text;
+    std::string fitting;
+    std::vector<std::string> lines;
+  };
+  const std::string flag = "\U0001F1F0\U0001F1F7";
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+  const std::string hangulInJamo = "\u1112\u1161\u11AB";
+  const Whole wholes[] = {
+      {"a flag", "가" + flag, "가\U0001F1F0", {"가", flag}},
+      {"a flag wider than its line", flag + flag, "\U0001F1F0", {flag, flag}},
+      {"emoji joined into one", "가" + family, "가\U0001F468\u200D\U0001F469", {"가", family}},
+      {"a letter and the vowel sign that follows it", "가\u0915\u093F", "가\u0915", {"가", "\u0915\u093F"}},
+      {"a syllable spelt in jamo", "가" + hangulInJamo, "가\u1112\u1161", {"가", hangulInJamo}},
+  };
+  for (const char* breakAfter : {"/", ""}) {
+    style.breakAfter = breakAfter;
+    for (const Whole& whole : wholes) {
+      SCOPED_TRACE(Format("{0}, breaking after \"{1}\"", whole.what, breakAfter));
+      EXPECT_THAT(LinesOf(Set(whole.text, {WidthOf(whole.fitting), 500})), testing::ElementsAreArray(whole.lines));
+    }
+  }
+}
+
 TEST_F(TextLayoutTest, AnEllipsisStandsForWhatIsCutButNeverForTheFirstLine) {
   style.overflow = TextOverflow::Ellipsis;
   const double width = WidthOf("one two three");
@@ -68,6 +102,7 @@ TEST_F(TextLayoutTest, AnEllipsisStandsForWhatIsCutButNeverForTheFirstLine) {
   EXPECT_TRUE(cut.truncated);
   EXPECT_THAT(cut.PlainText(), testing::AllOf(testing::StartsWith("one two"), testing::EndsWith("…")));
   EXPECT_LE(cut.size.x, width);
+  EXPECT_EQ(Set("가\U0001F1F0\U0001F1F7가", {WidthOf("가\U0001F1F0…"), 50}).PlainText(), "가…") << "never half a flag";
 }
 
 TEST_F(TextLayoutTest, AutoSizeTakesTheLargestSizeThatFits) {

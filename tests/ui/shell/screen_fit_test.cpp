@@ -649,6 +649,18 @@ TEST_P(ScreenFitTest, TheSaveNoticeShowsItsFolderWholeAtAnyLength) {
         const Rect frame = Named(frameName).Get<CanvasRect>()->ScreenRect();
         const Rect box = Named("SaveNoticePlace").Get<CanvasRect>()->ScreenRect();
         EXPECT_TRUE(Holds(frame, box)) << "the box runs out of the frame";
+        // What lies under the box moves down as it grows: nothing drawn after the box covers the place's last lines.
+        const Node& boxNode = Named("SaveNoticePlace");
+        bool afterBox = false;
+        for (const Graphic* graphic : Named(frameName).GetAllInChildren<Graphic>()) {
+          const Node& node = graphic->GetNode();
+          const bool inBox = node.IsWithin(boxNode);
+          afterBox |= inBox;
+          if (!afterBox || inBox || !Canvases::IsVisible(*graphic)) continue;
+          EXPECT_FALSE(Overlap(box, graphic->GetRect().ScreenRect())) << node.Path() << " covers the place";
+        }
+        EXPECT_LE(Named("SaveNoticeOk").Get<CanvasRect>()->ScreenRect().max.y, box.min.y + TouchSlack)
+            << "the button is not under the place";
         std::string shown;
         for (const char* line : {"SaveNoticeFolder", "SaveNoticeName"}) {
           const TextLabel& label = The<TextLabel>(line);
