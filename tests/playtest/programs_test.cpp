@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <CLI/Error.hpp>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
@@ -13,6 +14,10 @@ namespace cindervale::engine {
 namespace {
 
 using ::testing::HasSubstr;
+
+// A refused option ends a program with the command-line parser's status. Each failure is matched exactly, since under
+// the sanitisers a finding on the way ends the program with another.
+constexpr int RefusedOption = static_cast<int>(CLI::ExitCodes::ValidationError);
 
 int Occurrences(std::string_view text, std::string_view part) {
   int count = 0;
@@ -76,6 +81,7 @@ TEST_F(Programs, TheDriverFailsWithTheReason) {
     const char* options;
     const char* script;
     const char* reason;
+    int status = EXIT_FAILURE;
   } cases[] = {
       {"-", "wait 0\ndance\nstats", R"(line 2, "dance": unknown command)"},
       {"-", "wait -1", "is not a number from 0"},
@@ -88,11 +94,11 @@ TEST_F(Programs, TheDriverFailsWithTheReason) {
       {"--config no-sprite -", "wait 1", "[missing]"},
       {"absent", "", "cannot be read"},
       {".", "", "cannot be read"},
-      {"--now yesterday -", "", "--now"},
+      {"--now yesterday -", "", "--now", RefusedOption},
   };
-  for (const auto& [options, script, reason] : cases) {
+  for (const auto& [options, script, reason, status] : cases) {
     const Outcome run = Playtest(options, script);
-    EXPECT_NE(run.status, 0) << reason;
+    EXPECT_EQ(run.status, status) << reason;
     EXPECT_EQ(run.output, "") << reason;
     EXPECT_THAT(run.log, HasSubstr(reason));
   }
@@ -146,7 +152,7 @@ TEST_F(Programs, AnEmptyNameIsRefusedBeforeAnythingIsTouched) {
   for (const auto& [program, script] : {std::pair("cindervale", ""), {"cindervale-playtest", " -"}}) {
     for (const char* option : {"--data-dir", "--config", "--size"}) {
       const Outcome run = Run(Format("{0} timeout 60 {1} {2} ''{3} </dev/null", environment, program, option, script));
-      EXPECT_NE(run.status, 0) << program << " " << option;
+      EXPECT_EQ(run.status, RefusedOption) << program << " " << option;
       EXPECT_THAT(run.log, HasSubstr(option)) << program;
       EXPECT_FALSE(folder.Has("data") || folder.Has("home")) << program << " " << option;
     }
