@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -21,20 +20,6 @@ RuntimeSettings SettingsFor(const LaunchOptions& options, const std::string& dat
   RuntimeSettings settings{.dataFolder = dataFolder, .application = std::move(application), .screen = screen};
   if (!options.configFolder.empty()) settings.assetOverrides.push_back(options.configFolder);
   return settings;
-}
-
-/// A folder named from where the game was started, named from the root, without "." or a slash at its end, so that
-/// what the game tells the player of it (where an unreadable save was kept) can be found from anywhere. ".." stays, as
-/// through a link it need not lead where its spelling does. Where the current folder is gone, the name stays as given.
-std::string FromRoot(const std::string& folder) {
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
-  if (error) return folder;
-  std::filesystem::path named;
-  for (const std::filesystem::path& part : absolute) {
-    if (!part.empty() && part != ".") named /= part;
-  }
-  return named.string();
 }
 
 /// Holds the frame rate down where the display does not, and measures each frame.
@@ -60,7 +45,7 @@ class FramePacer {
 }  // namespace
 
 RunningGame::RunningGame(const LaunchOptions& options, const Screen& screen, Application application)
-    : _dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath("cindervale") : FromRoot(options.dataFolder)),
+    : _dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath("cindervale") : options.dataFolder),
       _lock(_dataFolder),
       _runtime(SettingsFor(options, _dataFolder, screen, std::move(application))) {
   if (std::getenv("CINDERVALE_DEBUG_LOG")) Log::SetPrintLevel(LogLevel::Debug);

@@ -12,7 +12,7 @@ class Node;
 
 /// What a runtime starts from.
 struct RuntimeSettings {
-  /// Where preferences and saves go.
+  /// Where preferences and saves go, as the player named it.
   std::string dataFolder;
   /// Folders whose files override the shipped assets, the strongest first.
   std::vector<std::string> assetOverrides;

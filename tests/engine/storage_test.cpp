@@ -14,12 +14,14 @@
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "support/engine_fixture.h"
+#include "support/environment.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
 
 namespace cindervale::engine {
 namespace {
 
+using test::Environment;
 using test::FileOperation;
 using test::Unreadable;
 using testing::ElementsAre;
@@ -95,34 +97,6 @@ TEST(FileSystem, ReplacesALinkOrAnotherFilesNameInsteadOfWritingIntoIt) {
     }
   }
 }
-
-/// Sets the variables, or unsets those given no value, for as long as it lives.
-class Environment {
- public:
-  Environment(std::initializer_list<std::pair<const char*, const char*>> values) {
-    for (const auto& [name, value] : values) {
-      const char* old = std::getenv(name);
-      _old.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-      Set(name, value);
-    }
-  }
-  ~Environment() {
-    for (const auto& [name, value] : _old) Set(name.c_str(), value ? value->c_str() : nullptr);
-  }
-  Environment(const Environment&) = delete;
-  Environment& operator=(const Environment&) = delete;
-
- private:
-  static void Set(const char* name, const char* value) {
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-
-  std::vector<std::pair<std::string, std::optional<std::string>>> _old;
-};
 
 TEST(DataFolder, FollowsTheXdgRulesAndElseFindsTheAccountsHome) {
   const passwd* account = getpwuid(geteuid());

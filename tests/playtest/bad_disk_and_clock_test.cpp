@@ -5,6 +5,7 @@
 #include "content/soft_launch_content.h"
 #include "playtest/screen_probe.h"
 #include "support/both_forms_fixture.h"
+#include "support/environment.h"
 #include "support/faulty_file_system.h"
 
 namespace cindervale::test {
@@ -223,6 +224,36 @@ TEST_F(HostileDataFolder, ARemoteConfigurationThatIsNoFileSaysWhyAndGivesTheDefa
     EXPECT_ANY_THROW(Play("tap NauvoPrivacyPolicyPopup/AgreeAll")) << planted;
     simulation.reset();
     EXPECT_EQ(folder.Describe("remote-config.json"), planted);
+  }
+}
+
+/// The folder the game keeps its data in when none is named is named to the player as a folder given to it is: from
+/// the root, without the "." parts and doubled slashes that lead nowhere else.
+using DefaultDataFolder = PlaytestTest;
+
+TEST_F(DefaultDataFolder, IsNamedInTheNoticeWithoutDotsOrDoubledSlashes) {
+  const std::string root = dataFolder.Path();
+  const struct {
+    std::string dataHome;
+    std::string home;
+    std::string named;
+  } cases[] = {
+      {root + "//games/./data", "/nowhere", root + "/games/data/cindervale/"},
+      {"", root + "/./cat//", root + "/cat/.local/share/cindervale/"},
+  };
+  options.launch.dataFolder = "";
+  for (const auto& [dataHome, home, named] : cases) {
+    SCOPED_TRACE(dataHome + " " + home);
+    const Environment environment{{"XDG_DATA_HOME", dataHome.c_str()}, {"HOME", home.c_str()}};
+    dataFolder.Write(named.substr(root.size() + 1) + "user-data.json", "{ broken");
+    Start();
+    Play("wait 0.4");
+    const std::vector<playtest::VisibleText> texts = playtest::VisibleTexts();
+    const auto folder =
+        std::ranges::find_if(texts, [](const auto& text) { return text.path.ends_with("/SaveNoticeFolder"); });
+    ASSERT_NE(folder, texts.end());
+    EXPECT_EQ(folder->text, named);
+    simulation.reset();
   }
 }
 

@@ -60,18 +60,46 @@ TEST_F(Programs, TheDriverPrintsOnlyItsReportsAndQuitsInOrder) {
   EXPECT_EQ(folder.Read("wide.png").substr(PngSizeOffset, 8), std::string("\0\0\x01\x40\0\0\0\xB4", 8));
 }
 
+/// The folder that the notice of an unreadable save names, in what the driver printed for `texts`.
+std::string NoticeFolder(const std::string& output) {
+  const Json texts = ParseJson(output)["texts"];
+  for (const Json& text : texts) {
+    if (text["path"].get<std::string>().ends_with("/SaveNoticeFolder")) return text["text"].get<std::string>();
+  }
+  return "";
+}
+
 TEST_F(Programs, AnUnreadableSaveInADataFolderNamedFromHereIsNamedFromTheRoot) {
   folder.Write("saves/user-data.json", "{ broken");
   const Outcome run = Playtest("--data-dir ./saves/. -", "wait 0.5\ntexts\n");
   ASSERT_EQ(run.status, 0) << run.log;
-
-  const Json texts = ParseJson(run.output)["texts"];
-  std::string named;
-  for (const Json& text : texts) {
-    if (text["path"].get<std::string>().ends_with("/SaveNoticeFolder")) named = text["text"].get<std::string>();
-  }
   // The folder's own name as the system gives it, which is how the game finds where it was started.
-  EXPECT_EQ(named, std::filesystem::canonical(folder.Path()).string() + "/saves/");
+  EXPECT_EQ(NoticeFolder(run.output), std::filesystem::canonical(folder.Path()).string() + "/saves/");
+}
+
+/// The name from the root of a folder named from where the game started may pass the system's limit on a path where
+/// the name the player gave does not: the game opens what they named.
+TEST_F(Programs, ADataFolderNamedFromAFolderNearTheLimitOnAPathIsOpenedAsNamed) {
+  // A folder whose name from the root is a little short of the limit (4096 bytes with the closing zero), so that the
+  // name from the root of every file in its "saves" passes it. No path to it can be given whole, so the shell climbs.
+  constexpr std::size_t Depth = 4080;
+  std::string deep = std::filesystem::canonical(folder.Path()).string();
+  std::string climb = "true";
+  while (deep.size() + 1 < Depth) {
+    const std::string name(std::min<std::size_t>(200, Depth - deep.size() - 1), 'd');
+    deep += '/' + name;
+    climb += Format(" && mkdir {0} && cd {0}", name);
+  }
+  folder.Write("script", "wait 0.5\ntexts\n");
+  const Outcome run = Run(
+      Format("{0} && mkdir saves && printf '{{ broken' >saves/user-data.json && cindervale-playtest --data-dir saves - "
+             "<'{1}/script' && cat saves/user-data.json >'{1}/saved' && ls saves >'{1}/kept'",
+             climb, folder.Path()));
+  ASSERT_EQ(run.status, 0) << run.log;
+
+  EXPECT_EQ(NoticeFolder(run.output), deep + "/saves/");
+  EXPECT_THAT(folder.Read("kept"), HasSubstr("user-data.json.unreadable-read-"));
+  EXPECT_TRUE(ParseJson(folder.Read("saved")).is_object());
 }
 
 TEST_F(Programs, TheDriverFailsWithTheReason) {

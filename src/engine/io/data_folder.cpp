@@ -16,6 +16,8 @@ namespace cindervale::engine {
 namespace {
 
 std::string currentPath;
+/// The same folder as the player named it.
+std::string givenPath;
 
 /// The XDG rules treat a relative path like an unset variable.
 const char* AbsolutePathIn(const char* variable) {
@@ -40,8 +42,10 @@ std::string AccountHome() {
 int OpenFolder(const std::string& folder) {
   FileSystem::Disk().CreateFolder(folder);
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0)
-    throw FileError(Format("Could not open {0}: {1}", folder, std::generic_category().message(errno)));
+  if (descriptor < 0) {
+    const int error = errno;
+    throw FileError(Format("Could not open {0}: {1}", FromRoot(folder), std::generic_category().message(error)));
+  }
   return descriptor;
 }
 
@@ -56,7 +60,10 @@ std::string DataFolder::DefaultPath(std::string_view application) {
       "There is no place for saved data: neither XDG_DATA_HOME nor HOME is set, and the account has no home.");
 }
 
-void DataFolder::SetPath(std::string path) { currentPath = std::move(path); }
+void DataFolder::SetPath(std::string folder) {
+  currentPath = folder.empty() ? "" : FromRoot(folder);
+  givenPath = std::move(folder);
+}
 
 bool DataFolder::IsSet() { return !currentPath.empty(); }
 
@@ -67,11 +74,18 @@ const std::string& DataFolder::Path() {
 
 std::string DataFolder::PathOf(std::string_view name) { return JoinPath(Path(), name); }
 
+std::string DataFolder::OnDisk(const std::string& path) {
+  if (currentPath == givenPath || !path.starts_with(currentPath)) return path;
+  if (path.size() == currentPath.size()) return givenPath;
+  const std::string_view rest = std::string_view(path).substr(currentPath.size());
+  return rest.starts_with('/') ? JoinPath(givenPath, rest.substr(1)) : path;
+}
+
 DataFolderLock::DataFolderLock(const std::string& folder) : _descriptor(OpenFolder(folder)) {
   // Any other failure means a file system without locks, which is no reason to refuse to start.
   if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(_descriptor);
-    throw DataFolderInUse(Format("The game is already running with the data in {0}.", folder));
+    throw DataFolderInUse(Format("The game is already running with the data in {0}.", FromRoot(folder)));
   }
 }
 

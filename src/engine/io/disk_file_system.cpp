@@ -9,10 +9,15 @@
 #include <unistd.h>
 
 #include "engine/core/format.h"
+#include "engine/io/data_folder.h"
 #include "engine/io/file_system.h"
 
 namespace cindervale::engine {
 namespace {
+
+/// What the system is asked for. The game names a file in the data folder from the root; the disk opens it through the
+/// folder's name as the player gave it.
+std::string OnDisk(const std::string& path) { return DataFolder::OnDisk(path); }
 
 /// Never through a link, and never a file that was there before: whatever stood at the name cannot receive the bytes.
 constexpr int CreateNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
@@ -25,13 +30,13 @@ constexpr int ReadWithoutWaiting = O_RDONLY | O_NONBLOCK | O_NOCTTY;
 
 /// Takes away what stands at the path: a link goes, not what it points to.
 void Clear(const std::string& path) {
-  if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("replace", path);
+  if (unlink(OnDisk(path).c_str()) != 0 && errno != ENOENT) Fail("replace", path);
 }
 
 class OpenFile final : public FileWriter {
  public:
   OpenFile(const std::string& path, int flags)
-      : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+      : _path(path), _descriptor(open(OnDisk(path).c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
     if (_descriptor >= 0) return;
     // A final name that is a link refuses to open without following it.
     if (errno == ELOOP && (flags & O_NOFOLLOW) != 0) throw FileError(_path + " is a link, which is not followed");
@@ -87,19 +92,33 @@ class OpenFile final : public FileWriter {
 // A rename outlives a power cut only once its folder is flushed. The rename itself has happened either way, so a file
 // system that cannot flush folders is no failure.
 void FlushFolder(const std::string& folder) {
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int descriptor = open(OnDisk(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return;
   fsync(descriptor);
   close(descriptor);
 }
 
-/// False with errno set: ENOENT when nothing is there, ENOTDIR when something else is.
+/// False with errno set: ENOENT when nothing is there, ENOTDIR when something else is. The path is the disk's own.
 bool IsFolderOrLinkToOne(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return false;
   if (S_ISDIR(status.st_mode)) return true;
   errno = ENOTDIR;
   return false;
+}
+
+/// By the disk's own names, so that the folders on the way to a data folder named from where the game started are found
+/// from there too. A failure names the folder from the root.
+void MakeFolder(const std::string& path) {
+  const auto fail = [&] {
+    const int error = errno;
+    Fail("create", FromRoot(path), error);
+  };
+  if (IsFolderOrLinkToOne(path)) return;
+  if (errno != ENOENT) fail();
+  if (const std::string parent = ParentPath(path); parent != path) MakeFolder(parent);
+  // Another copy may have made it in the meantime.
+  if (mkdir(path.c_str(), S_IRWXU) != 0 && (errno != EEXIST || !IsFolderOrLinkToOne(path))) fail();
 }
 
 Instant LastWriteOf(const struct stat& status) {
@@ -111,7 +130,7 @@ class DiskFileSystem final : public FileSystem {
  public:
   bool Exists(const std::string& path) override {
     struct stat status {};
-    return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    return lstat(OnDisk(path).c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
   }
 
   std::string Read(const std::string& path) override { return ReadRegularFile(path, false); }
@@ -127,7 +146,7 @@ class DiskFileSystem final : public FileSystem {
   }
 
   void Move(const std::string& from, const std::string& to) override {
-    if (std::rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
+    if (std::rename(OnDisk(from).c_str(), OnDisk(to).c_str()) != 0) Fail("replace", to);
     FlushFolder(ParentPath(to));
   }
 
@@ -139,26 +158,20 @@ class DiskFileSystem final : public FileSystem {
   }
 
   void Delete(const std::string& path) override {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
+    if (unlink(OnDisk(path).c_str()) != 0 && errno != ENOENT) Fail("delete", path);
   }
 
-  void CreateFolder(const std::string& path) override {
-    if (IsFolderOrLinkToOne(path)) return;
-    if (errno != ENOENT) Fail("create", path);
-    if (const std::string parent = ParentPath(path); parent != path) CreateFolder(parent);
-    // Another copy may have made it in the meantime.
-    if (mkdir(path.c_str(), S_IRWXU) != 0 && (errno != EEXIST || !IsFolderOrLinkToOne(path))) Fail("create", path);
-  }
+  void CreateFolder(const std::string& path) override { MakeFolder(OnDisk(path)); }
 
   bool IsFolder(const std::string& path) override {
     struct stat status {};
-    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    return lstat(OnDisk(path).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
   }
 
   std::vector<FileEntry> ListFiles(const std::string& folder) override {
     std::vector<FileEntry> files;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+    for (std::filesystem::directory_iterator entry(OnDisk(folder), error), end; !error && entry != end;
          entry.increment(error)) {
       struct stat status {};
       if (stat(entry->path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;

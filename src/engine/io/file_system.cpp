@@ -1,6 +1,8 @@
 #include "engine/io/file_system.h"
 
 #include <atomic>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -76,6 +78,17 @@ std::string ParentPath(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   if (slash == path.npos) return ".";
   return std::string(path.substr(0, slash == 0 ? 1 : slash));
+}
+
+std::string FromRoot(std::string_view path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return std::string(path);
+  std::filesystem::path named;
+  for (const std::filesystem::path& part : absolute) {
+    if (!part.empty() && part != ".") named /= part;
+  }
+  return named.string();
 }
 
 }  // namespace cindervale::engine

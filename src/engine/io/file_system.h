@@ -93,5 +93,9 @@ std::string ReadRegularFile(const std::string& path, bool followLink);
 std::string JoinPath(std::string_view folder, std::string_view name);
 /// The path without its last name; "." when it has only one.
 std::string ParentPath(std::string_view path);
+/// The path named from the root, so that it can be found from anywhere: the current folder joined before a relative
+/// one, and "." parts, doubled slashes and a slash at its end dropped. ".." stays, as through a link it need not lead
+/// where its spelling does. Where the current folder is gone, a relative path stays as it is.
+std::string FromRoot(std::string_view path);
 
 }  // namespace cindervale::engine
