@@ -1,4 +1,4 @@
-"""What every family's bake.py shares: where things go, SVG rendering and contact sheets."""
+"""What every family's bake.py shares: where things go, how they round, SVG rendering and contact sheets."""
 
 import io
 import json
