@@ -1,15 +1,23 @@
-"""What every family's bake.py shares: where things go, SVG rendering and contact sheets."""
+"""What every family's bake.py shares: where things go, how they round, SVG rendering and contact sheets."""
 
 import io
 import json
 import subprocess
 from pathlib import Path
 
+import numpy as np
 from PIL import Image
 
 ROOT = Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
 SHEETS = ROOT / "build" / "contact-sheets"
+# A bake must write the same bytes on every machine, but the last bits of a sine, a power or a matrix product differ
+# from one to the next (a processor with wider vector units takes other routines for them). A value that should lie
+# exactly halfway, as a recipe's decimals often make one (a corner at 0.020125, a flat face's colour of 64.5 in 255ths),
+# then rounds up on one machine and down on another. Moved first onto this grid of binary fractions, such a value comes
+# out the same everywhere: halfway points like 64.5 lie on it, and halfway decimals like 0.020125 lie far from its own
+# halfway points compared with the last bits, so every machine brings them to the same point of it.
+STEADY_GRID = 2.0**-24
 
 
 def asset_path(relative):
@@ -17,6 +25,15 @@ def asset_path(relative):
     path = ASSETS / relative
     path.parent.mkdir(parents=True, exist_ok=True)
     return path
+
+
+def steady(values, digits=0):
+    """A number or an array rounded to `digits` places, alike on every machine, with -0 made 0. Whatever a bake writes
+    from computed values is rounded by this."""
+    settled = np.round(np.asarray(values, float) / STEADY_GRID) * STEADY_GRID
+    if isinstance(values, (int, float)):
+        return round(float(settled), digits) + 0.0
+    return np.round(settled, digits) + 0.0
 
 
 def write_json(relative, value):

@@ -3,6 +3,7 @@
 import numpy as np
 from PIL import Image
 
+from common import steady
 from palette import BASE, BONE, DEEP, GOLD, INK, LIGHT, MAW, PINK, SHADE, SHINE, WHITE, ramp, rgb
 from shapes import GROUND, HEIGHT, WIDTH, moved, neighbours, rim, union
 
@@ -84,7 +85,7 @@ class Figure:
         beside = sum(neighbours(deep))[outline] / sum(neighbours(self._filled * 1))[outline, None]
         colours[outline] = beside * 0.14 + rgb(INK) * 0.78
         pixels = np.dstack([colours, self._filled | outline])
-        image = Image.fromarray(np.round(pixels[::-1] * 255).astype(np.uint8), "RGBA")
+        image = Image.fromarray(steady(pixels[::-1] * 255).astype(np.uint8), "RGBA")
         return image.crop(image.getbbox())
 
     def _put(self, mask, tones):

@@ -5,7 +5,7 @@ import sys
 
 import numpy as np
 
-from common import asset_path, contact_sheet
+from common import asset_path, contact_sheet, steady
 from sound import dsp, meter
 from sound.effects import combat, footsteps, interface, jingles
 from sound.music import farm_frolics, mission_plausible, polka_train, retro_beat
@@ -43,7 +43,7 @@ def master_music(stereo):
 def write_ogg(relative, signal):
     """Returns the file as a player will hear it."""
     path, channels = asset_path(relative), np.atleast_2d(signal)
-    pcm = np.round(channels.T * 32767).astype("<i2").tobytes()
+    pcm = steady(channels.T * 32767).astype("<i2").tobytes()
     subprocess.run(["oggenc", *RAW_PCM, "--raw-chan", str(len(channels)), "--raw-rate", str(dsp.RATE), "--serial", "1",
                     "--quality", VORBIS_QUALITY, "--output", path, "-"], input=pcm, check=True)
     decoded = subprocess.run(["oggdec", *RAW_PCM, "--output", "-", path], stdout=subprocess.PIPE, check=True).stdout

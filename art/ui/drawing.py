@@ -3,6 +3,7 @@
 import math
 from contextlib import contextmanager
 
+from common import steady
 from ui.palette import DEEP_INK, INK, WHITE, darker, lighter
 from ui.shapes import ellipse, twinkle
 
@@ -109,7 +110,7 @@ class Drawing:
     def _local(self, dx, dy):
         turn = math.radians(-self._turn)
         x, y = dx * math.cos(turn) - dy * math.sin(turn), dx * math.sin(turn) + dy * math.cos(turn)
-        return round((-x if self._mirrored else x) / self._scale, 3), round(y / self._scale, 3)
+        return steady((-x if self._mirrored else x) / self._scale, 3), steady(y / self._scale, 3)
 
     def _crescent(self, path, dx, dy, colour, opacity):
         shrink = min(1, self._scale + 0.2)
@@ -121,7 +122,7 @@ class Drawing:
             self._silhouette.append(self._path(path, self._stroke(DEEP_INK, width + SILHOUETTE)))
 
     def _stroke(self, colour, width):
-        return f'fill="none" stroke="{colour}" stroke-width="{width / self._scale:.3f}"'
+        return f'fill="none" stroke="{colour}" stroke-width="{steady(width / self._scale, 3):.3f}"'
 
     def _placed(self):
         return self._transform or "scale(1)"

@@ -2,6 +2,8 @@
 
 import math
 
+from common import steady
+
 
 def ellipse(x, y, rx, ry):
     return f"M{x - rx} {y}a{rx} {ry} 0 1 0 {2 * rx} 0a{rx} {ry} 0 1 0 {-2 * rx} 0Z"
@@ -20,14 +22,14 @@ def box(x, y, width, height, radius=0):
 
 def polar(radius, angle, x=0, y=0):
     turn = math.radians(angle)
-    return round(x + radius * math.sin(turn), 2), round(y - radius * math.cos(turn), 2)
+    return steady(x + radius * math.sin(turn), 2), steady(y - radius * math.cos(turn), 2)
 
 
 def polygon(points, rounding=0):
     """A closed outline whose corners are eased over `rounding` units of each edge."""
     def toward(corner, other):
         share = min(0.5, rounding / math.dist(corner, other))
-        return " ".join(f"{a + (b - a) * share:.2f}" for a, b in zip(corner, other))
+        return " ".join(f"{steady(a + (b - a) * share, 2):.2f}" for a, b in zip(corner, other))
 
     corners = zip(points[-1:] + points[:-1], points, points[1:] + points[:1])
     return "M" + "L".join(f"{toward(at, before)}Q{at[0]} {at[1]} {toward(at, after)}"
@@ -48,7 +50,7 @@ def cog(outer, inner, teeth, rounding=3):
 
 def flower(x, y, radius, petals=5):
     dips = [polar(radius * 0.56, (i + 0.5) * 360 / petals, x, y) for i in range(petals)]
-    bulge = round(math.dist(dips[0], dips[1]) * 0.54, 2)
+    bulge = steady(math.dist(dips[0], dips[1]) * 0.54, 2)
     return "M{} {}".format(*dips[-1]) + "".join(f"A{bulge} {bulge} 0 1 1 {px} {py}" for px, py in dips) + "Z"
 
 

@@ -5,6 +5,8 @@ import struct
 
 import numpy as np
 
+from common import steady
+
 FLOAT, UNSIGNED_SHORT = 5126, 5123
 VERTEX_BUFFER, INDEX_BUFFER = 34962, 34963
 
@@ -39,8 +41,8 @@ class _Document:
         columns = [mesh.points, np.repeat(mesh.normals[:, None], 3, axis=1), mesh.colours]
         if mesh.uvs is not None:
             columns.append(mesh.uvs)
-        # Rounding welds corners and keeps the bytes the same from one machine to the next; adding zero clears -0.
-        corners = np.round(np.concatenate(columns, axis=2).reshape(len(mesh) * 3, -1), 5).astype("f4") + np.float32(0)
+        # Rounding welds corners and keeps the bytes the same from one machine to the next.
+        corners = steady(np.concatenate(columns, axis=2).reshape(len(mesh) * 3, -1), 5).astype("f4")
         vertices, indices = np.unique(corners, axis=0, return_inverse=True)
         positions = vertices[:, :3]
         attributes = {
@@ -57,7 +59,7 @@ class _Document:
         entry = {"name": node.name}
         index = self.add("nodes", entry)
         if any(node.position):
-            entry["translation"] = (np.round(node.position, 5) * (-1, 1, 1) + 0.0).tolist()
+            entry["translation"] = steady(np.multiply(node.position, (-1, 1, 1)), 5).tolist()
         if node.mesh is not None:
             entry["mesh"] = self.mesh(node)
         if node.children:

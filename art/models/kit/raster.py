@@ -5,6 +5,8 @@ from dataclasses import replace
 import numpy as np
 from PIL import Image
 
+from common import steady
+
 from .mesh import mix, rgb, unit
 
 NEAR = 0.05
@@ -68,7 +70,7 @@ class Canvas:
 
     def image(self, alpha, shrink):
         pixels = np.dstack([self.colour, np.broadcast_to(alpha, self.depth.shape)])
-        return Image.fromarray(np.round(np.clip(pixels, 0, 1) * 255).astype(np.uint8)).reduce(shrink)
+        return Image.fromarray(steady(np.clip(pixels, 0, 1) * 255).astype(np.uint8)).reduce(shrink)
 
 
 def framed(mesh, width, height, margin):
