@@ -142,7 +142,7 @@ class Paragraph {
       } else if (i > 0 && pen - Tracking(rest[i]) > width + Slack) {
         _splitsWord |= lastBreak == 0;
         return lastBreak == 0 ? WholeClusters(rest, i) : lastBreak;
-      } else if (_breaksAfter.find(rest[i].code) != std::u32string::npos) {
+      } else if (_breaksAfter.find(rest[i].code) != std::u32string::npos && BeginsCluster(rest.subspan(i + 1))) {
         lastBreak = i + 1;
       }
     }

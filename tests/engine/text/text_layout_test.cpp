@@ -81,6 +81,7 @@ TEST_F(TextLayoutTest, ASplitLetsSpacesHangAndKeepsWhatReadsAsOneCharacterWhole)
       {"emoji joined into one", "가" + family, "가\U0001F468\u200D\U0001F469", {"가", family}},
       {"a letter and the vowel sign that follows it", "가\u0915\u093F", "가\u0915", {"가", "\u0915\u093F"}},
       {"a syllable spelt in jamo", "가" + hangulInJamo, "가\u1112\u1161", {"가", hangulInJamo}},
+      {"a slash with a mark on it", "가/\u0301가", "가/", {"가/\u0301", "가"}},
   };
   for (const char* breakAfter : {"/", ""}) {
     style.breakAfter = breakAfter;
