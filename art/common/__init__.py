@@ -36,6 +36,11 @@ def steady(values, digits=0):
     return np.round(settled, digits) + 0.0
 
 
+def steady_text(value, digits):
+    """A number written with `digits` places, as `steady` rounds it."""
+    return f"{steady(value, digits):.{digits}f}"
+
+
 def write_json(relative, value):
     asset_path(relative).write_text(json.dumps(value, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
 

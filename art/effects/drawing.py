@@ -6,7 +6,7 @@ from typing import NamedTuple
 import numpy as np
 from PIL import Image, ImageFilter
 
-from common import render_svg, steady
+from common import render_svg, steady_text
 
 
 class Heat(NamedTuple):
@@ -22,17 +22,13 @@ def polar(radius, degrees):
     return radius * math.sin(math.radians(degrees)), -radius * math.cos(math.radians(degrees))
 
 
-def _number(value, digits=1):
-    return f"{steady(value, digits):.{digits}f}"
-
-
 def _xy(point):
-    return f"{_number(point[0])},{_number(point[1])}"
+    return f"{steady_text(point[0], 1)},{steady_text(point[1], 1)}"
 
 
 def placed(body, x=0, y=0, scale=1, turn=0):
-    return (f'<g transform="translate({_number(x)} {_number(y)}) rotate({_number(turn)}) scale({_number(scale, 3)})">'
-            f"{body}</g>")
+    return (f'<g transform="translate({steady_text(x, 1)} {steady_text(y, 1)}) rotate({steady_text(turn, 1)}) '
+            f'scale({steady_text(scale, 3)})">{body}</g>')
 
 
 def filled(body, colour):
@@ -44,7 +40,7 @@ def path(outline):
 
 
 def disc(radius, x=0, y=0):
-    return f'<circle cx="{_number(x)}" cy="{_number(y)}" r="{_number(radius)}"/>'
+    return f'<circle cx="{steady_text(x, 1)}" cy="{steady_text(y, 1)}" r="{steady_text(radius, 1)}"/>'
 
 
 def ring(radius, width):
@@ -102,7 +98,7 @@ def wreath(distance, radii, turn=0):
 def halo(radius, colour, opacity=0.6):
     name = f"halo{colour[1:]}{round(opacity * 100)}"
     stops = "".join(f'<stop offset="{t / 8}" stop-color="{colour}" '
-                    f'stop-opacity="{_number(opacity * (1 - (t / 8) ** 2) ** 2, 3)}"/>' for t in range(9))
+                    f'stop-opacity="{steady_text(opacity * (1 - (t / 8) ** 2) ** 2, 3)}"/>' for t in range(9))
     return f'<radialGradient id="{name}">{stops}</radialGradient><circle r="{radius}" fill="url(#{name})"/>'
 
 

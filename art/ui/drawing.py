@@ -3,7 +3,7 @@
 import math
 from contextlib import contextmanager
 
-from common import steady
+from common import steady, steady_text
 from ui.palette import DEEP_INK, INK, WHITE, darker, lighter
 from ui.shapes import ellipse, twinkle
 
@@ -122,7 +122,7 @@ class Drawing:
             self._silhouette.append(self._path(path, self._stroke(DEEP_INK, width + SILHOUETTE)))
 
     def _stroke(self, colour, width):
-        return f'fill="none" stroke="{colour}" stroke-width="{steady(width / self._scale, 3):.3f}"'
+        return f'fill="none" stroke="{colour}" stroke-width="{steady_text(width / self._scale, 3)}"'
 
     def _placed(self):
         return self._transform or "scale(1)"

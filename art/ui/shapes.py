@@ -2,7 +2,7 @@
 
 import math
 
-from common import steady
+from common import steady, steady_text
 
 
 def ellipse(x, y, rx, ry):
@@ -29,7 +29,7 @@ def polygon(points, rounding=0):
     """A closed outline whose corners are eased over `rounding` units of each edge."""
     def toward(corner, other):
         share = min(0.5, rounding / math.dist(corner, other))
-        return " ".join(f"{steady(a + (b - a) * share, 2):.2f}" for a, b in zip(corner, other))
+        return " ".join(steady_text(a + (b - a) * share, 2) for a, b in zip(corner, other))
 
     corners = zip(points[-1:] + points[:-1], points, points[1:] + points[:1])
     return "M" + "L".join(f"{toward(at, before)}Q{at[0]} {at[1]} {toward(at, after)}"
